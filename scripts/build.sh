@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds Vorl into build/. Under CI every warning is an error.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake -S . -B build -G Ninja -DVORL_WERROR="$werror"
+cmake --build build
