@@ -20,6 +20,8 @@ AffineStep DieRandomJump(std::uint64_t steps) {
     return result;
 }
 
-void DieRandom::Advance(std::uint64_t steps) { m_seed = DieRandomJump(steps).Apply(m_seed); }
+void DieRandom::Advance(std::uint64_t steps) {
+    m_seed = DieRandomJump(steps).Apply(m_seed);
+}
 
 }  // namespace vorl

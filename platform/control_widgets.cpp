@@ -1,0 +1,102 @@
+#include "platform/control_widgets.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "platform/icon_resource.h"
+#include "platform/resources.h"
+
+namespace {
+constexpr int kIconPixels = 32;
+
+// A radio button that, like the classic control, answers clicks anywhere in its rectangle, also
+// where it has no text to show.
+class RadioButton : public QRadioButton {
+public:
+    using QRadioButton::QRadioButton;
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+QWidget* CreateButton(const ControlTemplate& control, const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    // Enter and mnemonics are the dialog's to route; Qt's own default-button logic stays out.
+    button->setAutoDefault(false);
+    button->setDefault(control.kind == ControlKind::DefPushButton);
+    button->setShortcut({});
+    return button;
+}
+
+QWidget* CreateEdit(const ControlTemplate& control, const QString& text, QWidget* parent) {
+    auto* edit = new QLineEdit(text, parent);
+    edit->setReadOnly(control.flags & ES_READONLY);
+    return edit;
+}
+
+QWidget* CreateIcon(const ControlTemplate& control, QWidget* parent) {
+    auto* picture = new QLabel(parent);
+    const QString text = QString::fromUtf8(control.text);
+    if (HICON icon = text.startsWith('#') ? LoadIcon(text.mid(1).toUInt()) : nullptr) {
+        picture->setPixmap(icon->icon.pixmap(kIconPixels, kIconPixels));
+    }
+    return picture;
+}
+
+QWidget* CreateWidget(const ControlTemplate& control, QWidget* parent) {
+    const QString text = QString::fromUtf8(control.text);
+    switch (control.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+            return CreateButton(control, text, parent);
+        case ControlKind::AutoRadioButton: {
+            auto* radio = new RadioButton(text, parent);
+            radio->setAutoExclusive(false);  // the dialog checks within the template's group
+            radio->setShortcut({});
+            return radio;
+        }
+        case ControlKind::Edit:
+            return CreateEdit(control, text, parent);
+        case ControlKind::GroupBox:
+            return new QGroupBox(text, parent);
+        case ControlKind::Static: {
+            auto* label = new QLabel(text, parent);
+            label->setTextFormat(Qt::PlainText);
+            label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            return label;
+        }
+        case ControlKind::Icon:
+            return CreateIcon(control, parent);
+    }
+    return new QWidget(parent);
+}
+
+Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
+    switch (control.kind) {
+        case ControlKind::PushButton:
+        case ControlKind::DefPushButton:
+        case ControlKind::AutoRadioButton:
+        case ControlKind::Edit:
+            return (control.flags & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus;
+        default:
+            return Qt::NoFocus;
+    }
+}
+}  // namespace
+
+QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent) {
+    QWidget* widget = CreateWidget(control, parent);
+    widget->setFocusPolicy(FocusPolicyOf(control));
+    return widget;
+}
+
+bool RefusesTypedText(const ControlTemplate& control, const QString& text) {
+    if (control.kind != ControlKind::Edit || !(control.flags & ES_NUMBER)) return false;
+    for (QChar c : text) {
+        if (c.isPrint() && !(c >= '0' && c <= '9')) return true;
+    }
+    return false;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/dialog_template.h"
+
+class QString;
+class QWidget;
+
+// The Qt widget that shows a template control, with its text, focus policy and edit flags.
+// Placement and notifications are the dialog window's.
+QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent);
+
+// Whether typing this text into the edit field is refused (digits-only fields).
+bool RefusesTypedText(const ControlTemplate& control, const QString& text);

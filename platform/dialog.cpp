@@ -1,0 +1,58 @@
+#include "platform/dialog.h"
+
+#include "platform/dialog_window.h"
+#include "platform/modal_owner.h"
+#include "platform/win_app.h"
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
+
+const AFX_MSGMAP* CDialog::GetThisMessageMap() {
+    static const AFX_MSGMAP map{CWnd::GetThisMessageMap(),
+                                {
+                                    ON_COMMAND(IDOK, &CDialog::OnOK),
+                                    ON_COMMAND(IDCANCEL, &CDialog::OnCancel),
+                                }};
+    return &map;
+}
+
+INT_PTR CDialog::DoModal() {
+    const DialogTemplate* layout = AfxFindDialog(m_nIDTemplate);
+    if (!layout) return -1;
+
+    QWidget* owner =
+        m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget() : AfxModalOwner();
+    m_nModalResult = -1;
+    m_bEnded = false;
+    {
+        DialogWindow window(*this, *layout, owner);
+        if (OnInitDialog() && !m_bEnded) window.FocusFirstTabStop();
+        if (!m_bEnded) {
+            window.PlaceBeforeShowing();
+            window.RunUntilEnded(m_bEnded);
+        }
+    }
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+    return m_nModalResult;
+}
+
+void CDialog::EndDialog(int result) {
+    m_nModalResult = result;
+    m_bEnded = true;
+    if (auto* window = static_cast<DialogWindow*>(GetWidget())) window->EndModalLoop(result);
+}
+
+BOOL CDialog::OnInitDialog() {
+    if (!UpdateData(FALSE)) {
+        EndDialog(-1);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    if (UpdateData(TRUE)) EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}

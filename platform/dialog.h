@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/wnd.h"
+
+// A modal dialog over a template of the program's resources.
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+
+    // Runs the dialog until EndDialog and returns its end code; -1 when the template is missing.
+    // The object and its fields outlive the window.
+    virtual INT_PTR DoModal();
+    void EndDialog(int result);
+
+    static const AFX_MSGMAP* GetThisMessageMap();
+    const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
+
+protected:
+    // Transfers every field to the controls; TRUE asks for the focus on the first tab stop.
+    virtual BOOL OnInitDialog();
+    virtual void OnOK();
+    virtual void OnCancel();
+
+    UINT m_nIDTemplate;
+    CWnd* m_pParentWnd;
+
+private:
+    int m_nModalResult = -1;
+    bool m_bEnded = false;
+};

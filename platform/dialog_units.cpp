@@ -1,0 +1,34 @@
+#include "platform/dialog_units.h"
+
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <cmath>
+
+namespace {
+// a * b / c rounded half away from zero.
+int MulDiv(int a, int b, int c) {
+    return int(std::lround(double(a) * double(b) / double(c)));
+}
+}  // namespace
+
+DialogBaseUnits DialogBaseUnits::Of(const QFont& font) {
+    const QFontMetrics metrics(font);
+    const int alphabet = metrics.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(alphabet / 26 + 1) / 2, metrics.height()};
+}
+
+QRect DialogBaseUnits::ToPixels(int left, int top, int cx, int cy) const {
+    return {MulDiv(left, x, 4), MulDiv(top, y, 8), MulDiv(cx, x, 4), MulDiv(cy, y, 8)};
+}
+
+QFont DialogFont(const DialogTemplate& dialog) {
+    QFont font(QString::fromUtf8(dialog.fontFace), dialog.pointSize);
+    if (QFontInfo(font).family() == font.family()) return font;
+    QFont fallback = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    fallback.setPointSize(dialog.pointSize);
+    fallback.setWeight(QFont::Normal);
+    fallback.setItalic(false);
+    return fallback;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+
+#include "platform/dialog_template.h"
+
+class CDialog;
+class CWnd;
+
+// The Qt window of one modal run of a CDialog: it builds the controls of the template in window
+// order, turns what the user does into the dialog's notifications and commands, and runs the
+// dialog keys (Enter, Esc, mnemonics, arrows in radio groups, F1, the system menu).
+class DialogWindow : public QDialog {
+public:
+    DialogWindow(CDialog& dialog, const DialogTemplate& layout, QWidget* owner);
+    ~DialogWindow() override;
+
+    void FocusFirstTabStop();
+    void PlaceBeforeShowing();
+    void RunUntilEnded(const bool& ended);
+    void EndModalLoop(int result);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
+private:
+    void CreateControls();
+    void ConnectNotifications(CWnd& control);
+    bool HandleDialogKey(QKeyEvent* event);
+    bool PressMnemonic(QChar letter);
+    bool MoveInRadioGroup(CWnd& radio, int step);
+    void ClickRadio(CWnd& radio);
+    void PressButton(UINT id);
+    void ShowSystemMenu(QPoint globalPosition);
+    CWnd* ControlOf(QObject* widget) const;
+
+    CDialog& m_dialog;
+    const DialogTemplate& m_layout;
+    bool m_inLoop = false;
+};

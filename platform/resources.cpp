@@ -1,0 +1,68 @@
+#include "platform/resources.h"
+
+#include <QIcon>
+#include <QPixmap>
+#include <map>
+#include <memory>
+
+#include "platform/cstring.h"
+#include "platform/framework_strings.h"
+#include "platform/icon_resource.h"
+
+namespace {
+struct ResourceTable {
+    std::map<UINT, const DialogTemplate*> dialogs;
+    std::map<UINT, const char*> strings{
+        {AFX_IDP_PARSE_INT, "Please enter an integer."},
+        {AFX_IDP_INTERNAL_FAILURE, "Internal application error."},
+        {AFX_IDS_MEMORY_EXCEPTION, "Out of memory."},
+        {AFX_IDS_NOT_SUPPORTED_EXCEPTION, "An unsupported operation was attempted."},
+        {AFX_IDP_FAILED_TO_LAUNCH_HELP, "Failed to launch help."},
+    };
+    std::map<UINT, std::vector<XpmImage>> iconImages;
+    std::map<UINT, std::unique_ptr<IconResource>> icons;
+};
+
+ResourceTable& Table() {
+    static ResourceTable table;
+    return table;
+}
+}  // namespace
+
+void AfxRegisterDialog(UINT id, const DialogTemplate& dialog) {
+    Table().dialogs[id] = &dialog;
+}
+void AfxRegisterString(UINT id, const char* text) {
+    Table().strings[id] = text;
+}
+void AfxRegisterIcon(UINT id, std::vector<XpmImage> sizes) {
+    Table().iconImages[id] = std::move(sizes);
+    Table().icons.erase(id);
+}
+
+const DialogTemplate* AfxFindDialog(UINT id) {
+    const auto found = Table().dialogs.find(id);
+    return found == Table().dialogs.end() ? nullptr : found->second;
+}
+
+const char* AfxFindString(UINT id) {
+    const auto found = Table().strings.find(id);
+    return found == Table().strings.end() ? nullptr : found->second;
+}
+
+HICON LoadIcon(UINT id) {
+    ResourceTable& table = Table();
+    if (auto loaded = table.icons.find(id); loaded != table.icons.end())
+        return loaded->second.get();
+    const auto images = table.iconImages.find(id);
+    if (images == table.iconImages.end()) return nullptr;
+    auto icon = std::make_unique<IconResource>();
+    for (XpmImage xpm : images->second) icon->icon.addPixmap(QPixmap(xpm));
+    return (table.icons[id] = std::move(icon)).get();
+}
+
+BOOL CString::LoadString(UINT id) {
+    const char* text = AfxFindString(id);
+    assign(text ? text : "");
+    return text != nullptr;
+}

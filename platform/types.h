@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+// The integer vocabulary of the dialog framework: message and notification codes, command ids,
+// flags. The values are the classic ones, so that ids in templates and message maps read as usual.
+
+using UINT = unsigned int;
+using BOOL = int;
+using WPARAM = std::uintptr_t;
+using LPARAM = std::intptr_t;
+using LRESULT = std::intptr_t;
+using INT_PTR = std::intptr_t;
+
+inline constexpr BOOL TRUE = 1;
+inline constexpr BOOL FALSE = 0;
+
+constexpr WPARAM MAKEWPARAM(UINT low, UINT high) {
+    return WPARAM((high & 0xFFFF) << 16 | (low & 0xFFFF));
+}
+constexpr UINT LOWORD(WPARAM value) {
+    return UINT(value & 0xFFFF);
+}
+constexpr UINT HIWORD(WPARAM value) {
+    return UINT(value >> 16 & 0xFFFF);
+}
+
+// Messages.
+inline constexpr UINT WM_COMMAND = 0x0111;
+inline constexpr UINT WM_SYSCOMMAND = 0x0112;
+
+// Control notifications, carried in the high word of a WM_COMMAND's wParam.
+inline constexpr UINT BN_CLICKED = 0;
+inline constexpr UINT STN_CLICKED = 0;
+inline constexpr UINT EN_CHANGE = 0x0300;
+
+// Command ids.
+inline constexpr UINT IDOK = 1;
+inline constexpr UINT IDCANCEL = 2;
+inline constexpr UINT ID_HELP = 0xE146;
+inline constexpr UINT kFirstAppCommand = 0x8000;  // commands a dialog leaves go on to the app
+inline constexpr UINT kLastAppCommand = 0xEFFF;
+
+// System commands.
+inline constexpr UINT SC_MINIMIZE = 0xF020;
+inline constexpr UINT SC_CLOSE = 0xF060;
+
+// Menu item flags.
+inline constexpr UINT MF_STRING = 0x0000;
+inline constexpr UINT MF_SEPARATOR = 0x0800;
+
+// Message box flags.
+inline constexpr UINT MB_OK = 0x0000;
+inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
+
+// Window icons.
+inline constexpr int ICON_SMALL = 0;
+inline constexpr int ICON_BIG = 1;

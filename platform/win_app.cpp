@@ -1,0 +1,46 @@
+#include "platform/win_app.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+CWinApp* g_app = nullptr;
+}
+
+CWinApp::CWinApp() {
+    g_app = this;
+}
+CWinApp::~CWinApp() {
+    if (g_app == this) g_app = nullptr;
+}
+
+BOOL CWinApp::InitInstance() {
+    return TRUE;
+}
+int CWinApp::ExitInstance() {
+    return 0;
+}
+
+CWinApp* AfxGetApp() {
+    return g_app;
+}
+CWnd* AfxGetMainWnd() {
+    return g_app ? g_app->m_pMainWnd : nullptr;
+}
+
+int AfxWinMain(int argc, char** argv) {
+    QApplication application(argc, argv);
+    CWinApp* app = AfxGetApp();
+    if (!app) return 1;
+
+    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    app->m_pszAppName = executable.completeBaseName().toStdString();
+    const QString path = executable.absoluteFilePath();
+    const qsizetype dot = path.lastIndexOf('.');
+    const bool hasExtension = dot > path.lastIndexOf('/');
+    app->m_pszHelpFilePath = ((hasExtension ? path.left(dot) : path) + ".HLP").toStdString();
+    app->m_pszProfileName = (executable.completeBaseName() + ".INI").toStdString();
+
+    if (app->InitInstance()) application.exec();
+    return app->ExitInstance();
+}

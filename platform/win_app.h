@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/cstring.h"
+#include "platform/message_map.h"
+#include "platform/wnd.h"
+
+// The application object. There is one; it registers itself when it is built.
+class CWinApp : public CCmdTarget {
+public:
+    CWinApp();
+    ~CWinApp() override;
+
+    // The whole run of a dialog program; FALSE ends the program without an event loop.
+    virtual BOOL InitInstance();
+    virtual int ExitInstance();
+
+    CString m_pszAppName;       // caption of every message box
+    CString m_pszHelpFilePath;  // the executable's path with ".HLP" for its extension
+    CString m_pszProfileName;   // the settings file
+    CWnd* m_pMainWnd = nullptr;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+
+// Process start-up with Qt underneath: derives the title and help path from the executable,
+// runs InitInstance and ExitInstance, and returns the exit status.
+int AfxWinMain(int argc, char** argv);

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/cstring.h"
+#include "platform/dialog_template.h"
+#include "platform/menu.h"
+#include "platform/message_map.h"
+#include "platform/resources.h"
+
+class CDataExchange;
+class QWidget;
+
+// A window: a dialog or one of its controls. Controls are the dialog's children in window order
+// and exist only while the dialog's window does.
+class CWnd : public CCmdTarget {
+public:
+    CWnd();
+    ~CWnd() override;
+    CWnd(const CWnd&) = delete;
+    CWnd& operator=(const CWnd&) = delete;
+
+    // Moves every field of DoDataExchange between members and controls: from the controls, with
+    // validation, when `saveAndValidate`; to the controls otherwise. False after a failure, which
+    // the user has already been told about.
+    BOOL UpdateData(BOOL saveAndValidate = TRUE);
+    virtual void DoDataExchange(CDataExchange* pDX);
+
+    LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
+    // The standard handling of the message being dispatched.
+    LRESULT Default();
+
+    CWnd* GetDlgItem(UINT id) const;
+    UINT GetDlgCtrlID() const { return m_control ? m_control->id : 0; }
+    CWnd* GetParent() const { return m_pParent; }
+    CWnd* GetNextWindow() const;  // the next sibling in window order, or nullptr
+    BOOL IsGroupStart() const { return m_control && (m_control->flags & WS_GROUP); }
+    BOOL IsRadioButton() const {
+        return m_control && m_control->kind == ControlKind::AutoRadioButton;
+    }
+    BOOL IsEdit() const { return m_control && m_control->kind == ControlKind::Edit; }
+
+    CString GetWindowText() const;
+    void SetWindowText(const CString& text);
+    int GetCheck() const;
+    void SetCheck(int check);
+    void SetSel(int start, int end);  // (0, -1) selects the whole text of an edit field
+    void SetFocus();
+
+    CMenu* GetSystemMenu(BOOL revert);
+    void SetIcon(HICON icon, BOOL bigIcon);
+    BOOL IsIconic() const;
+
+    // Platform side: the widget that shows this window, and the controls in window order.
+    QWidget* GetWidget() const { return m_widget; }
+    const std::vector<std::unique_ptr<CWnd>>& GetControls() const { return m_controls; }
+    const ControlTemplate* GetControlTemplate() const { return m_control; }
+    void AttachWidget(QWidget* widget) { m_widget = widget; }
+    CWnd* AddControl(const ControlTemplate& control, QWidget* widget);
+    void DetachWindow();
+
+protected:
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+private:
+    struct CurrentMessage {
+        UINT message = 0;
+        WPARAM wParam = 0;
+        LPARAM lParam = 0;
+    };
+
+    QWidget* m_widget = nullptr;
+    CWnd* m_pParent = nullptr;
+    const ControlTemplate* m_control = nullptr;
+    std::vector<std::unique_ptr<CWnd>> m_controls;
+    std::unique_ptr<CMenu> m_systemMenu;
+    HICON m_icons[2] = {nullptr, nullptr};
+    CurrentMessage m_current;
+};
+
+// The window whose control notifications are dropped while a field transfer runs on it.
+CWnd* AfxGetLockoutWindow();

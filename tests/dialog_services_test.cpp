@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+#include "platform/wnd.h"
+#include "tests/support/modal_run.h"
+#include "tests/support/test_app.h"
+#include "tests/support/test_dialog.h"
+
+namespace {
+
+TEST(DialogServices, MissingTemplateGivesMinusOneWithoutAWindow) {
+    class CNoTemplateDlg : public CDialog {
+    public:
+        CNoTemplateDlg() : CDialog(12345) {}
+    } dlg;
+    EXPECT_EQ(dlg.DoModal(), -1);
+}
+
+TEST(DialogServices, FailedInitialTransferEndsTheDialogWithMinusOne) {
+    CTestDlg dlg;
+    dlg.m_bNameMissingControl = true;
+    MessageBoxAnswerer answerer;
+    EXPECT_EQ(RunModal(dlg, [] { ADD_FAILURE() << "the dialog must not open"; }), -1);
+    EXPECT_EQ(answerer.Texts(), QStringList{"An unsupported operation was attempted."});
+}
+
+TEST(DialogServices, SystemMenuHasTheStandardItemsThenTheAppendedOnes) {
+    CTestDlg dlg;
+    RunModal(dlg, [&] {
+        CMenu* menu = dlg.GetSystemMenu(FALSE);
+        ASSERT_NE(menu, nullptr);
+        EXPECT_TRUE(menu->AppendMenu(MF_SEPARATOR));
+        EXPECT_TRUE(menu->AppendMenu(MF_STRING, 0x0010, "&About..."));
+        std::vector<UINT> ids;
+        for (const CMenu::Item& item : menu->GetItems()) ids.push_back(item.id);
+        EXPECT_EQ(ids, (std::vector<UINT>{SC_MINIMIZE, 0, SC_CLOSE, 0, 0x0010}));
+        EXPECT_EQ(dlg.GetSystemMenu(FALSE), menu) << "one menu per window";
+        EXPECT_EQ(dlg.GetDlgItem(IDC_PUSH)->GetSystemMenu(FALSE), nullptr);
+
+        // Chosen from the popup, an item arrives as a system command.
+        QTimer::singleShot(0, [] {
+            auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            ASSERT_NE(popup, nullptr);
+            QTest::keyClick(popup, Qt::Key_Up);  // from no item, Up selects the last one
+            QTest::keyClick(popup, Qt::Key_Return);
+        });
+        PressKey(dlg, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_EQ(dlg.m_nLastSysCommand, 0x0010u);
+        EXPECT_TRUE(dlg.GetWidget()->isVisible());
+    });
+}
+
+TEST(DialogServices, CloseSystemCommandCancelsTheDialog) {
+    CTestDlg dlg;
+    EXPECT_EQ(RunModal(dlg, [&] { dlg.SendMessage(WM_SYSCOMMAND, SC_CLOSE | 0x2, 0); }), IDCANCEL);
+    EXPECT_EQ(dlg.m_nLastSysCommand, SC_CLOSE | 0x2u);
+}
+
+TEST(DialogServices, CommandsTheDialogLeavesGoOnToTheApplication) {
+    CTestDlg dlg;
+    RunModal(dlg, [&] {
+        const int before = TestApp::Get().m_nHelpRequests;
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+        EXPECT_EQ(TestApp::Get().m_nHelpRequests, before + 1);
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(0x7FFF, 0), 0);  // nobody's: ignored
+        dlg.SendMessage(WM_COMMAND, MAKEWPARAM(IDC_PUSH, BN_CLICKED), 0);
+        EXPECT_EQ(dlg.m_nPushes, 1);
+    });
+}
+
+TEST(DialogServices, StringResourcesAreEmptyAndFalseWhenAbsent) {
+    CString text = "old";
+    EXPECT_FALSE(text.LoadString(4242));
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(text.LoadString(0xF110));
+    EXPECT_EQ(text, "Please enter an integer.");
+}
+
+}  // namespace
