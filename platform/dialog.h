@@ -11,6 +11,7 @@ public:
     // The object and its fields outlive the window.
     virtual INT_PTR DoModal();
     void EndDialog(int result);
+    UINT GetTemplateId() const { return m_nIDTemplate; }
 
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }

@@ -15,6 +15,7 @@ public:
     DialogWindow(CDialog& dialog, const DialogTemplate& layout, QWidget* owner);
     ~DialogWindow() override;
 
+    CDialog& GetDialog() const { return m_dialog; }
     void FocusFirstTabStop();
     void PlaceBeforeShowing();
     void RunUntilEnded(const bool& ended);

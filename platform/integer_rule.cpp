@@ -1,7 +1,6 @@
 #include "platform/integer_rule.h"
 
-#include <cstdint>
-#include <limits>
+#include "platform/clamped_decimal.h"
 
 namespace {
 constexpr std::size_t kReadCharacters = 31;
@@ -22,9 +21,6 @@ bool IsBlank(char c) {
 bool IsSpace(char c) {
     return IsBlank(c) || (c >= '\n' && c <= '\r');
 }
-bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 }  // namespace
 
 std::optional<int> IntegerFromDialogText(std::string_view whole) {
@@ -37,18 +33,13 @@ std::optional<int> IntegerFromDialogText(std::string_view whole) {
     bool negative = false;
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
 
-    const std::size_t digitsStart = at;
-    const std::int64_t limit = negative ? -std::int64_t{std::numeric_limits<int>::min()}
-                                        : std::int64_t{std::numeric_limits<int>::max()};
-    std::int64_t magnitude = 0;
-    for (; at < text.size() && IsDigit(text[at]); ++at) {
-        magnitude = magnitude * 10 + (text[at] - '0');
-        if (magnitude > limit) magnitude = limit;  // clamps like strtol, and never overflows
-    }
-    if (at == digitsStart) return std::nullopt;
-    if (magnitude == 0 && first != '0') return std::nullopt;
+    std::size_t digits = 0;
+    const int value = ClampedDecimal(text.substr(at), negative, digits);
+    if (digits == 0) return std::nullopt;
+    if (value == 0 && first != '0') return std::nullopt;
 
+    at += digits;
     while (at < text.size() && IsBlank(text[at])) ++at;
     if (at != text.size()) return std::nullopt;
-    return int(negative ? -magnitude : magnitude);
+    return value;
 }

@@ -2,6 +2,12 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <string>
+
+#include "platform/dialog.h"
+#include "platform/dialog_window.h"
+#include "platform/help.h"
+#include "platform/profile.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -19,6 +25,21 @@ BOOL CWinApp::InitInstance() {
 }
 int CWinApp::ExitInstance() {
     return 0;
+}
+
+int CWinApp::GetProfileInt(const char* section, const char* key, int defaultValue) {
+    return GetPrivateProfileInt(section, key, defaultValue, m_pszProfileName.c_str());
+}
+
+BOOL CWinApp::WriteProfileInt(const char* section, const char* key, int value) {
+    return WritePrivateProfileString(section, key, std::to_string(value).c_str(),
+                                     m_pszProfileName.c_str());
+}
+
+void CWinApp::OnHelp() {
+    auto* focused = dynamic_cast<DialogWindow*>(QApplication::activeModalWidget());
+    if (!focused) return;
+    WinHelp(m_pszHelpFilePath.c_str(), kHelpContextBase + focused->GetDialog().GetTemplateId());
 }
 
 CWinApp* AfxGetApp() {

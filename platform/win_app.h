@@ -14,10 +14,20 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
+    // Settings in the file m_pszProfileName.
+    int GetProfileInt(const char* section, const char* key, int defaultValue);
+    BOOL WriteProfileInt(const char* section, const char* key, int value);
+
+    // Help for the dialog that has the focus, at the context 0x20000 plus its template id.
+    void OnHelp();
+
     CString m_pszAppName;       // caption of every message box
     CString m_pszHelpFilePath;  // the executable's path with ".HLP" for its extension
     CString m_pszProfileName;   // the settings file
     CWnd* m_pMainWnd = nullptr;
+
+private:
+    CWinApp* m_pPrevious;  // an application object built while another lives, as tests do
 };
 
 CWinApp* AfxGetApp();

@@ -1,0 +1,103 @@
+#include "platform/ini_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+TEST(IniText, FindsValuesRegardlessOfCaseBlanksAndLineEnds) {
+    const struct {
+        const char* what;
+        std::string text;
+        const char* key;
+        std::optional<std::string> value;
+    } cases[] = {
+        {"plain", "[ZERURE]\nnhod=4\n", "nhod", "4"},
+        {"missing key", "[ZERURE]\nnhod=4\n", "od", std::nullopt},
+        {"missing section", "[OTHER]\nnhod=4\n", "nhod", std::nullopt},
+        {"empty text", "", "nhod", std::nullopt},
+        {"case of names", "[zerure]\nNHOD=4\n", "nhod", "4"},
+        {"blanks around names and value", "  [ ZERURE ]  \n\t nhod \t=  4 \t\n", "nhod", "4"},
+        {"CRLF", "[ZERURE]\r\nnhod=4\r\nod=2\r\n", "nhod", "4"},
+        {"no final line end", "[ZERURE]\nnhod=4", "nhod", "4"},
+        {"first key wins", "[ZERURE]\nnhod=4\nnhod=5\n", "nhod", "4"},
+        {"first section wins", "[ZERURE]\nod=1\n[ZERURE]\nnhod=5\n", "nhod", std::nullopt},
+        {"keys of other sections", "[A]\nnhod=9\n[ZERURE]\nnhod=4\n", "nhod", "4"},
+        {"empty value", "[ZERURE]\nnhod=\n", "nhod", ""},
+        {"value with equals", "[ZERURE]\nnhod=a=b\n", "nhod", "a=b"},
+        {"line without equals", "[ZERURE]\nnhod\n", "nhod", std::nullopt},
+        {"NUL bytes elsewhere", "x\0y\n[ZERURE]\nnhod=3\n"s, "nhod", "3"},
+    };
+    for (const auto& c : cases) {
+        const auto found = FindIniValue(c.text, "ZERURE", c.key);
+        EXPECT_EQ(found ? std::optional<std::string>(*found) : std::nullopt, c.value) << c.what;
+    }
+}
+
+TEST(IniText, ValuesReadAsIntegersLikeTheProfileFunctions) {
+    const struct {
+        const char* text;
+        int value;
+    } cases[] = {{"4", 4},
+                 {"-1", -1},
+                 {"+7", 7},
+                 {"-2147483648", -2147483648},
+                 {"2147483647", 2147483647},
+                 {"99999999999", 2147483647},
+                 {"-99999999999", -2147483648},
+                 {"12abc", 12},
+                 {"abc", 0},
+                 {"", 0},
+                 {"0x10", 0},
+                 {"  5", 5},
+                 {"- 5", 0},
+                 {"007", 7}};
+    for (const auto& c : cases) EXPECT_EQ(IniValueToInt(c.text), c.value) << c.text;
+}
+
+TEST(IniText, SettingAKeyKeepsEveryOtherByte) {
+    const struct {
+        const char* what;
+        std::string before;
+        const char* key;
+        const char* value;
+        std::string after;
+    } cases[] = {
+        {"first run", "", "zerure", "1", "[ZERURE]\nzerure=1\n"},
+        {"second key of a first run", "[ZERURE]\nzerure=1\n", "nhod", "1",
+         "[ZERURE]\nzerure=1\nnhod=1\n"},
+        {"replaced where it stands", "[ZERURE]\nzerure=1\nnhod=4\nod=1\n", "nhod", "9",
+         "[ZERURE]\nzerure=1\nnhod=9\nod=1\n"},
+        {"key line rewritten, rest kept", "; mine\n[ZeRuRe]\n  NHOD = 4 ; x\n", "nhod", "-3",
+         "; mine\n[ZeRuRe]\nnhod=-3\n"},
+        {"CRLF kept and used for new lines", "[ZERURE]\r\nnhod=4\r\n", "od", "2",
+         "[ZERURE]\r\nnhod=4\r\nod=2\r\n"},
+        {"CRLF key replaced", "[ZERURE]\r\nnhod=4\r\nx=1\r\n", "nhod", "5",
+         "[ZERURE]\r\nnhod=5\r\nx=1\r\n"},
+        {"missing key at the end of its section, before blank lines",
+         "[ZERURE]\nnhod=4\n\n[OTHER]\na=b\n", "od", "1",
+         "[ZERURE]\nnhod=4\nod=1\n\n[OTHER]\na=b\n"},
+        {"missing section at the end", "[OTHER]\na=b", "zerure", "1",
+         "[OTHER]\na=b\n[ZERURE]\nzerure=1\n"},
+        {"only the first duplicate is written", "[ZERURE]\nnhod=1\nnhod=2\n", "nhod", "3",
+         "[ZERURE]\nnhod=3\nnhod=2\n"},
+        {"header without line end", "[ZERURE]", "nhod", "1", "[ZERURE]\nnhod=1\n"},
+        {"odd bytes elsewhere kept", "\xFF\xFE;\x01\n[ZERURE]\nnhod=1\n", "nhod", "2",
+         "\xFF\xFE;\x01\n[ZERURE]\nnhod=2\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetIniValue(c.before, "ZERURE", c.key, c.value), c.after) << c.what;
+    }
+}
+
+TEST(IniText, WrittenValueReadsBack) {
+    std::string text = "[A]\nx=1\r\n[ZERURE]\nod=q\n";
+    for (const char* value : {"-2147483648", "2147483647", "0"}) {
+        text = SetIniValue(text, "ZERURE", "od", value);
+        EXPECT_EQ(IniValueToInt(FindIniValue(text, "ZERURE", "od").value()), std::stoi(value));
+    }
+    EXPECT_EQ(text.substr(0, 9), "[A]\nx=1\r\n");
+}
+
+}  // namespace
