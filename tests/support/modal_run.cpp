@@ -5,6 +5,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "platform/dialog_window.h"
+
 INT_PTR RunModal(CDialog& dialog, const std::function<void()>& whileOpen) {
     // Waits for the window to show (a message box during initialisation runs a loop of its own
     // first); the timer dies with this call, so a dialog that never opens never runs `whileOpen`.
@@ -17,6 +19,20 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void()>& whileOpen) {
     });
     opened.start(1);
     return dialog.DoModal();
+}
+
+void WhenDialogOpens(std::function<void(CDialog&)> action) {
+    auto* poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
+        auto* window = dynamic_cast<DialogWindow*>(QApplication::activeModalWidget());
+        if (!window || !window->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        CDialog& dialog = window->GetDialog();
+        action(dialog);
+        if (dialog.GetWidget() && dialog.GetWidget()->isVisible()) dialog.EndDialog(IDCANCEL);
+    });
+    poll->start(1);
 }
 
 MessageBoxAnswerer::MessageBoxAnswerer() {

@@ -11,6 +11,10 @@
 // still open afterwards. Returns the end code.
 INT_PTR RunModal(CDialog& dialog, const std::function<void()>& whileOpen);
 
+// Once a dialog of the program opens modally (within whatever run is about to start), does
+// `action` with it inside its loop and then cancels it if it is still open.
+void WhenDialogOpens(std::function<void(CDialog&)> action);
+
 // Answers every message box that opens while it lives by pressing its OK button, and keeps what
 // they said, the way a user would see it.
 class MessageBoxAnswerer {

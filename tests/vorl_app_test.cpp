@@ -1,0 +1,162 @@
+#include "app/vorl_app.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "res/resource.h"
+#include "res/vorl_resources.h"
+#include "tests/support/modal_run.h"
+
+namespace {
+
+// One run of Vorl in this process, with its settings in a directory of the test's own.
+class VorlRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterVorlResources();
+        ASSERT_TRUE(m_home.isValid());
+        qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
+        m_app.m_pszAppName = "vorl";
+        m_app.m_pszHelpFilePath =
+            (QCoreApplication::applicationDirPath() + "/vorl.HLP").toStdString();
+    }
+    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+    QString SettingsPath() const { return m_home.path() + "/vorl.ini"; }
+    QByteArray Settings() const {
+        QFile file(SettingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+    }
+    void SetSettings(const QByteArray& text) const {
+        QFile file(SettingsPath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+    void Run(std::function<void(CDialog&)> whileOpen) {
+        WhenDialogOpens(std::move(whileOpen));
+        EXPECT_FALSE(m_app.InitInstance());
+        EXPECT_EQ(AfxGetMainWnd(), nullptr);
+    }
+    // Replaces a field's text in one edit, as pasting does: typing "-5" would be judged at "-".
+    static void Retype(CDialog& dlg, UINT id, const QString& text) {
+        auto* edit = static_cast<QLineEdit*>(dlg.GetDlgItem(id)->GetWidget());
+        edit->setFocus();
+        edit->selectAll();
+        edit->insert(text);
+    }
+
+    QTemporaryDir m_home;
+    CVorlApp m_app;
+};
+
+TEST_F(VorlRun, FirstRunStoresTheDefaultsInFiveLines) {
+    Run([](CDialog& dlg) { PressKey(dlg, Qt::Key_Escape); });
+    EXPECT_EQ(Settings(), "[ZERURE]\nzerure=1\nnhod=1\nod=1\ndo=6\n");
+}
+
+TEST_F(VorlRun, EveryWayOfClosingStoresTheSettings) {
+    const std::function<void(CDialog&)> closings[] = {
+        [](CDialog& dlg) { PressKey(dlg, Qt::Key_Escape); },
+        [](CDialog& dlg) { dlg.GetWidget()->close(); },
+        [](CDialog& dlg) { PressKey(dlg, Qt::Key_K, Qt::AltModifier); },
+        [](CDialog& dlg) { PressKey(dlg, Qt::Key_Return); },  // an edit field has the focus
+    };
+    for (const auto& close : closings) {
+        QFile::remove(SettingsPath());
+        Run([&](CDialog& dlg) {
+            Retype(dlg, IDC_COUNT, "3");
+            close(dlg);
+        });
+        EXPECT_EQ(Settings(), "[ZERURE]\nzerure=1\nnhod=3\nod=3\ndo=18\n");
+    }
+}
+
+TEST_F(VorlRun, RangeModeIsStoredAndComesBack) {
+    Run([](CDialog& dlg) {
+        Retype(dlg, IDC_FROM, "-5");
+        Retype(dlg, IDC_TO, "5");
+        PressKey(dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Settings(), "[ZERURE]\nzerure=-1\nnhod=1\nod=-5\ndo=5\n");
+    Run([](CDialog& dlg) {
+        EXPECT_EQ(dlg.GetDlgItem(IDC_TYPE_D6)->GetCheck(), 0);
+        EXPECT_EQ(dlg.GetDlgItem(IDC_FROM)->GetWindowText(), "-5");
+        EXPECT_EQ(dlg.GetDlgItem(IDC_TO)->GetWindowText(), "5");
+    });
+}
+
+TEST_F(VorlRun, SettingsFilesBeforeAndAfterARun) {
+    const struct {
+        const char* what;
+        QByteArray before;
+        QByteArray after;
+    } cases[] = {
+        {"only nhod", "[ZERURE]\nnhod=4\n", "[ZERURE]\nnhod=4\nzerure=1\nod=4\ndo=24\n"},
+        {"other sections and keys kept", "; note\n[A]\nx=1\n[ZERURE]\nmine=2\nod=9\n[B]\ny=2\n",
+         "; note\n[A]\nx=1\n[ZERURE]\nmine=2\nod=1\nzerure=1\nnhod=1\ndo=6\n[B]\ny=2\n"},
+        {"CRLF", "[ZERURE]\r\nzerure=0\r\nnhod=2\r\nod=0\r\ndo=0\r\n",
+         "[ZERURE]\r\nzerure=0\r\nnhod=2\r\nod=2\r\ndo=8\r\n"},
+        {"duplicates: the first wins", "[ZERURE]\nnhod=2\nnhod=5\n",
+         "[ZERURE]\nnhod=2\nnhod=5\nzerure=1\nod=2\ndo=12\n"},
+        {"garbage values", "[ZERURE]\nzerure=x\nnhod=3abc\nod=\ndo=--1\n",
+         "[ZERURE]\nzerure=0\nnhod=3\nod=3\ndo=12\n"},  // text without digits reads as 0
+        {"extreme range", "[ZERURE]\nzerure=-1\nnhod=1\nod=-2147483648\ndo=2147483647\n",
+         "[ZERURE]\nzerure=-1\nnhod=1\nod=-2147483648\ndo=2147483647\n"},
+        {"a derived bound beyond 32 bits is stored clamped",
+         "[ZERURE]\nzerure=4\nnhod=2147483647\n",
+         "[ZERURE]\nzerure=4\nnhod=2147483647\nod=2147483647\ndo=2147483647\n"},
+        {"a die type outside the table", "[ZERURE]\nzerure=7\n",
+         "[ZERURE]\nzerure=-1\nnhod=1\nod=1\ndo=6\n"},
+    };
+    for (const auto& c : cases) {
+        SetSettings(c.before);
+        Run([](CDialog& dlg) { PressKey(dlg, Qt::Key_Escape); });
+        EXPECT_EQ(Settings(), c.after) << c.what;
+    }
+}
+
+TEST_F(VorlRun, ReadOnlySettingsAreUsedAndLeftAsTheyAre) {
+    SetSettings("[ZERURE]\nnhod=4\n");
+    QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::ReadGroup);
+    MessageBoxAnswerer answerer;
+    Run([](CDialog& dlg) {
+        EXPECT_EQ(dlg.GetDlgItem(IDC_COUNT)->GetWindowText(), "4");
+        PressKey(dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Settings(), "[ZERURE]\nnhod=4\n");
+    EXPECT_TRUE(answerer.Texts().isEmpty()) << "no message ever comes from the settings file";
+}
+
+TEST_F(VorlRun, F1AsksTheHelpViewerForTheMainDialogsTopic) {
+    // A stand-in viewer beside this test program records what it is asked for.
+    const QString viewer = QCoreApplication::applicationDirPath() + "/vorl-help";
+    const QString record = m_home.path() + "/asked";
+    {
+        QFile script(viewer);
+        ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write(("#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + record + "'\n").toUtf8());
+    }
+    QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    Run([](CDialog& dlg) {
+        PressKey(dlg, Qt::Key_F1, Qt::ShiftModifier);
+        PressKey(dlg, Qt::Key_F1);
+    });
+    for (int i = 0; i < 200 && !QFile::exists(record); ++i) QTest::qWait(10);
+    QTest::qWait(50);
+    QFile asked(record);
+    ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
+    EXPECT_EQ(asked.readAll(), (m_app.m_pszHelpFilePath + "\n131174\n").c_str());
+
+    // Without a viewer the framework says so.
+    QFile::remove(viewer);
+    MessageBoxAnswerer answerer;
+    Run([](CDialog& dlg) { PressKey(dlg, Qt::Key_F1); });
+    EXPECT_EQ(answerer.Texts(), QStringList{"Failed to launch help."});
+}
+
+}  // namespace

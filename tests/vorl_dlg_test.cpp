@@ -1,0 +1,200 @@
+#include "dialogs/vorl_dlg.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "res/vorl_resources.h"
+#include "tests/support/modal_run.h"
+
+namespace {
+
+class MainDialog : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterVorlResources();
+        // What start-up reads from a missing settings file.
+        m_dlg.m_nDieType = 1;
+        m_dlg.m_nCount = 1;
+        m_dlg.m_nFrom = 1;
+        m_dlg.m_nTo = 6;
+    }
+
+    QLineEdit* Edit(UINT id) { return static_cast<QLineEdit*>(m_dlg.GetDlgItem(id)->GetWidget()); }
+    QString Text(UINT id) { return QString::fromStdString(m_dlg.GetDlgItem(id)->GetWindowText()); }
+    QStringList Labels() {
+        return {Text(IDC_LABEL_D4), Text(IDC_LABEL_D6), Text(IDC_LABEL_D8), Text(IDC_LABEL_D10),
+                Text(IDC_LABEL_D100)};
+    }
+    std::vector<int> Checks() {
+        std::vector<int> checks;
+        for (UINT id : {IDC_TYPE_D4, IDC_TYPE_D6, IDC_TYPE_D8, IDC_TYPE_D10, IDC_TYPE_D100}) {
+            checks.push_back(m_dlg.GetDlgItem(id)->GetCheck());
+        }
+        return checks;
+    }
+    // Replaces the whole text of an edit field by typing, as a user does.
+    void Retype(UINT id, const QString& text) {
+        QLineEdit* edit = Edit(id);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            QTest::keyClicks(edit, text);
+        }
+    }
+    void Throw() { QTest::mouseClick(m_dlg.GetDlgItem(IDC_THROW)->GetWidget(), Qt::LeftButton); }
+
+    CVorlDlg m_dlg;
+};
+
+TEST_F(MainDialog, FirstStartShowsTheSixSidedDieAndItsRange) {
+    RunModal(m_dlg, [&] {
+        EXPECT_EQ(Checks(), (std::vector<int>{0, 1, 0, 0, 0}));
+        EXPECT_EQ(Text(IDC_COUNT), "1");
+        EXPECT_EQ(Text(IDC_FROM), "1");
+        EXPECT_EQ(Text(IDC_TO), "6");
+        EXPECT_EQ(Text(IDC_RESULT), "0");
+        EXPECT_EQ(Labels(), (QStringList{"1k4", "1k6", "1k8", "1k10", "1k100"}));
+        EXPECT_EQ(FocusedWidget(m_dlg), m_dlg.GetDlgItem(IDC_THROW)->GetWidget());
+    });
+}
+
+TEST_F(MainDialog, TypingACountUpdatesLabelsAndRangeAndKeepsTheDie) {
+    RunModal(m_dlg, [&] {
+        Retype(IDC_COUNT, "3");
+        EXPECT_EQ(Labels(), (QStringList{"3k4", "3k6", "3k8", "3k10", "3k100"}));
+        EXPECT_EQ(Text(IDC_FROM), "3");
+        EXPECT_EQ(Text(IDC_TO), "18");
+        EXPECT_EQ(Checks(), (std::vector<int>{0, 1, 0, 0, 0}));
+        EXPECT_EQ(m_dlg.m_nDieType, 1);
+        EXPECT_EQ(Edit(IDC_COUNT)->cursorPosition(), 1)
+            << "the field being typed into keeps its caret";
+    });
+}
+
+TEST_F(MainDialog, TheLargestCountGivesExactBounds) {
+    RunModal(m_dlg, [&] {
+        QTest::mouseClick(m_dlg.GetDlgItem(IDC_LABEL_D100)->GetWidget(), Qt::LeftButton);
+        Retype(IDC_COUNT, "2147483647");
+        EXPECT_EQ(Text(IDC_FROM), "2147483647");
+        EXPECT_EQ(Text(IDC_TO), "214748364700");
+        EXPECT_EQ(Text(IDC_LABEL_D100), "2147483647k100");
+    });
+}
+
+TEST_F(MainDialog, TypingABoundEntersRangeModeAndKeepsTheLabels) {
+    for (UINT field : {IDC_FROM, IDC_TO}) {
+        CVorlDlg dlg;
+        dlg.m_nDieType = 2;
+        dlg.m_nCount = 2;
+        RunModal(dlg, [&] {
+            auto* edit = static_cast<QLineEdit*>(dlg.GetDlgItem(field)->GetWidget());
+            edit->setFocus();
+            QTest::keyClicks(edit, "5");
+            EXPECT_EQ(dlg.m_nDieType, -1);
+            for (UINT id : {IDC_TYPE_D4, IDC_TYPE_D6, IDC_TYPE_D8, IDC_TYPE_D10, IDC_TYPE_D100}) {
+                EXPECT_EQ(dlg.GetDlgItem(id)->GetCheck(), 0);
+            }
+            EXPECT_EQ(dlg.GetDlgItem(IDC_LABEL_D8)->GetWindowText(), "2k8");
+            EXPECT_EQ(field == IDC_FROM ? dlg.m_nFrom : dlg.m_nTo, field == IDC_FROM ? 25 : 165);
+        });
+    }
+}
+
+TEST_F(MainDialog, ClickingALabelSelectsItsRow) {
+    RunModal(m_dlg, [&] {
+        QTest::mouseClick(m_dlg.GetDlgItem(IDC_LABEL_D100)->GetWidget(), Qt::LeftButton);
+        EXPECT_EQ(Checks(), (std::vector<int>{0, 0, 0, 0, 1}));
+        EXPECT_EQ(Text(IDC_FROM), "1");
+        EXPECT_EQ(Text(IDC_TO), "100");
+        QTest::mouseClick(m_dlg.GetDlgItem(IDC_TYPE_D4)->GetWidget(), Qt::LeftButton);
+        EXPECT_EQ(Checks(), (std::vector<int>{1, 0, 0, 0, 0}));
+        EXPECT_EQ(Text(IDC_TO), "4");
+    });
+}
+
+TEST_F(MainDialog, RangeThrowShowsTheSwappedBoundsFirst) {
+    m_dlg.m_nDieType = -1;
+    m_dlg.m_nFrom = 9;
+    m_dlg.m_nTo = 2;
+    RunModal(m_dlg, [&] {
+        for (int i = 0; i < 50; ++i) {
+            Throw();
+            EXPECT_EQ(Text(IDC_FROM), "2");
+            EXPECT_EQ(Text(IDC_TO), "9");
+            const int result = Text(IDC_RESULT).toInt();
+            EXPECT_GE(result, 2);
+            EXPECT_LE(result, 9);
+        }
+        EXPECT_EQ(Checks(), (std::vector<int>{0, 0, 0, 0, 0})) << "still in range mode";
+    });
+}
+
+TEST_F(MainDialog, DieThrowSumsWithinTheDerivedRange) {
+    m_dlg.m_nDieType = 4;
+    m_dlg.m_nCount = 3;
+    RunModal(m_dlg, [&] {
+        EXPECT_EQ(Text(IDC_TO), "300");
+        for (int i = 0; i < 50; ++i) {
+            PressKey(m_dlg, Qt::Key_Return);  // the focus starts on the throw button
+            EXPECT_GE(m_dlg.m_nResult, 3);
+            EXPECT_LE(m_dlg.m_nResult, 300);
+            EXPECT_EQ(Text(IDC_RESULT), QString::number(m_dlg.m_nResult));
+        }
+        EXPECT_TRUE(m_dlg.GetWidget()->isVisible());
+    });
+}
+
+TEST_F(MainDialog, AnEmptiedFieldWarnsAtOnceAndShowsItsNumberAgain) {
+    m_dlg.m_nDieType = -1;
+    m_dlg.m_nFrom = -5;
+    m_dlg.m_nTo = 5;
+    RunModal(m_dlg, [&] {
+        const struct {
+            UINT id;
+            const char* previous;
+        } fields[] = {{IDC_COUNT, "1"}, {IDC_FROM, "-5"}, {IDC_TO, "5"}};
+        for (const auto& field : fields) {
+            MessageBoxAnswerer answerer;
+            Retype(field.id, "");
+            EXPECT_EQ(answerer.Texts(), QStringList{"Please enter an integer."}) << field.id;
+            EXPECT_EQ(Text(field.id), field.previous);
+        }
+    });
+}
+
+TEST_F(MainDialog, EnterInAnEditFieldCloses) {
+    EXPECT_EQ(RunModal(m_dlg,
+                       [&] {
+                           Retype(IDC_COUNT, "4");
+                           PressKey(m_dlg, Qt::Key_Return);
+                       }),
+              IDOK);
+    EXPECT_EQ(m_dlg.m_nCount, 4);
+    EXPECT_EQ(m_dlg.m_nTo, 24);
+}
+
+TEST_F(MainDialog, AStoredDieTypeOutsideTheTableBecomesRangeMode) {
+    m_dlg.m_nDieType = 7;
+    RunModal(m_dlg, [&] {
+        EXPECT_EQ(m_dlg.m_nDieType, -1);
+        EXPECT_EQ(Checks(), (std::vector<int>{0, 0, 0, 0, 0}));
+        EXPECT_EQ(Text(IDC_FROM), "1");
+        EXPECT_EQ(Text(IDC_TO), "6");
+    });
+}
+
+TEST_F(MainDialog, ResultCanBeSelectedButNotTyped) {
+    RunModal(m_dlg, [&] {
+        QLineEdit* result = Edit(IDC_RESULT);
+        result->setFocus();
+        QTest::keyClicks(result, "42");
+        EXPECT_EQ(result->text(), "0");
+        EXPECT_TRUE(result->isReadOnly());
+    });
+}
+
+}  // namespace
