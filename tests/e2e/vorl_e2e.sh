@@ -3,7 +3,7 @@
 vorl=$1
 source "$(dirname "$0")/x_session.sh"
 
-"$vorl" &
+"$vorl" >"$work/vorl.log" 2>&1 &
 pids+=($!)
 window=$(wait_window Zerure)
 xdotool windowactivate --sync "$window"
@@ -24,7 +24,7 @@ expected=$'[ZERURE]\nzerure=1\nnhod=3\nod=3\ndo=18'
     fail "settings after the run: $(cat "$XDG_CONFIG_HOME/vorl.ini")"
 
 # The next start shows them again.
-"$vorl" ignored arguments &
+"$vorl" ignored arguments >>"$work/vorl.log" 2>&1 &
 pids+=($!)
 window=$(wait_window Zerure)
 xdotool windowactivate --sync "$window"

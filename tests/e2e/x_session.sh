@@ -21,9 +21,19 @@ read -r -t 10 -u "$displayfd" display
 export DISPLAY=":$display"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK >/dev/null 2>&1 && break; sleep 0.1; done
+# Windows mapped before the window manager runs may stay unmanaged: wait for it to announce itself.
+for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.1
+done
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+fail() {
+    echo "FAIL: $*" >&2
+    xwininfo -root -tree 2>&1 | head -30 >&2 || true
+    ps aux | grep -E "vorl|Xvfb|openbox" | grep -v grep >&2 || true
+    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
+    exit 1
+}
 
 # The id of the first window with this exact title, waiting up to 10 s for it.
 wait_window() {
