@@ -3,6 +3,7 @@
 #include <ctime>
 #include <utility>
 
+#include "dialogs/about_dlg.h"
 #include "engine/die_table.h"
 #include "engine/throw.h"
 
@@ -12,6 +13,7 @@ CVorlDlg::CVorlDlg(CWnd* pParent)
 const AFX_MSGMAP* CVorlDlg::GetThisMessageMap() {
     static const AFX_MSGMAP map{CDialog::GetThisMessageMap(),
                                 {
+                                    ON_WM_SYSCOMMAND(&CVorlDlg::OnSysCommand),
                                     ON_BN_CLICKED(IDC_TYPE_D10, &CVorlDlg::OnSettingChanged),
                                     ON_BN_CLICKED(IDC_TYPE_D100, &CVorlDlg::OnSettingChanged),
                                     ON_BN_CLICKED(IDC_TYPE_D4, &CVorlDlg::OnSettingChanged),
@@ -47,6 +49,15 @@ void CVorlDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CVorlDlg::OnInitDialog() {
     CDialog::OnInitDialog();
 
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+        CString strAboutMenu;
+        strAboutMenu.LoadString(IDS_ABOUTBOX);
+        if (!strAboutMenu.empty()) {
+            pSysMenu->AppendMenu(MF_SEPARATOR);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu.c_str());
+        }
+    }
+
     SetIcon(m_hIcon, TRUE);
     SetIcon(m_hIcon, FALSE);
 
@@ -68,6 +79,16 @@ void CVorlDlg::Recalculate() {
     m_strLabel100 = labels[4];
     vorl::DeriveRange(m_nDieType, m_nCount, m_nFrom, m_nTo);
     UpdateData(FALSE);
+}
+
+void CVorlDlg::OnSysCommand(UINT nID, LPARAM) {
+    // The system uses the low four bits of system commands.
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        Default();
+    }
 }
 
 void CVorlDlg::OnSettingChanged() {

@@ -39,6 +39,7 @@ private:
     void Recalculate();
     void SelectDieType(int dieType);
 
+    void OnSysCommand(UINT nID, LPARAM lParam);
     void OnSettingChanged();
     void OnLabelD4() { SelectDieType(0); }
     void OnLabelD6() { SelectDieType(1); }

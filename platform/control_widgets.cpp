@@ -3,6 +3,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -20,6 +21,31 @@ public:
 
 protected:
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+// A frame drawn the classic way: an etched line whose top runs through the middle of the
+// caption, which stands a character in from the left. Fusion puts the caption above the frame.
+class GroupFrame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const QFontMetrics metrics(font());
+        const int top = metrics.height() / 2;
+        const QRect frame(0, top, width() - 2, height() - top - 2);
+        painter.setPen(palette().color(QPalette::Mid));
+        painter.drawRect(frame);
+        painter.setPen(palette().color(QPalette::Light));
+        painter.drawRect(frame.translated(1, 1));
+        if (title().isEmpty()) return;
+        const int indent = metrics.averageCharWidth();
+        const QRect caption(indent, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());
+        painter.fillRect(caption, palette().color(QPalette::Window));
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(caption, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title());
+    }
 };
 
 QWidget* CreateButton(const ControlTemplate& control, const QString& text, QWidget* parent) {
@@ -61,7 +87,7 @@ QWidget* CreateWidget(const ControlTemplate& control, QWidget* parent) {
         case ControlKind::Edit:
             return CreateEdit(control, text, parent);
         case ControlKind::GroupBox:
-            return new QGroupBox(text, parent);
+            return new GroupFrame(text, parent);
         case ControlKind::Static: {
             auto* label = new QLabel(text, parent);
             label->setTextFormat(Qt::PlainText);
@@ -90,7 +116,16 @@ Qt::FocusPolicy FocusPolicyOf(const ControlTemplate& control) {
 QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent) {
     QWidget* widget = CreateWidget(control, parent);
     widget->setFocusPolicy(FocusPolicyOf(control));
+    if (control.accessibleName)
+        widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
     return widget;
+}
+
+void SetStaticText(QWidget* widget, const QString& text) {
+    auto* label = static_cast<QLabel*>(widget);
+    label->setText(text);
+    const bool fits = label->fontMetrics().horizontalAdvance(text) <= label->width();
+    label->setToolTip(fits ? QString() : text);
 }
 
 bool RefusesTypedText(const ControlTemplate& control, const QString& text) {

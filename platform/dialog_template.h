@@ -34,6 +34,9 @@ struct ControlTemplate {
     const char* text;  // UTF-8; '&' marks the mnemonic of buttons
     int x, y, cx, cy;
     unsigned flags;
+    // For screen readers: a fixed name, or, on a fixed text, the control its text names.
+    const char* accessibleName = nullptr;
+    UINT namesControl = 0;
 };
 
 enum DialogFlags : unsigned {

@@ -62,6 +62,8 @@ void DialogWindow::CreateControls() {
         QRect bounds = units.ToPixels(layout.x, layout.y, layout.cx, layout.cy);
         if (layout.kind == ControlKind::Icon) bounds.setSize(widget->sizeHint());
         widget->setGeometry(bounds);
+        if (layout.kind == ControlKind::Static)
+            SetStaticText(widget, QString::fromUtf8(layout.text));
         widget->installEventFilter(this);
         ConnectNotifications(*m_dialog.AddControl(layout, widget));
     }
@@ -288,7 +290,24 @@ void DialogWindow::FocusFirstTabStop() {
     }
 }
 
+bool DialogWindow::event(QEvent* event) {
+    // The window manager adds the frame only when the window is mapped: once its size is known,
+    // the window is centred again with it.
+    const bool framed = frameGeometry().size() != size();
+    if (m_centreWhenFramed && framed &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Expose)) {
+        m_centreWhenFramed = false;
+        Centre();
+    }
+    return QDialog::event(event);
+}
+
 void DialogWindow::PlaceBeforeShowing() {
+    Centre();
+    m_centreWhenFramed = frameGeometry().size() == size();
+}
+
+void DialogWindow::Centre() {
     QWidget* owner = parentWidget();
     const bool ownerIsReference = owner && owner->isVisible() && !owner->isMinimized();
     QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
@@ -298,10 +317,10 @@ void DialogWindow::PlaceBeforeShowing() {
     }
     const QRect area = screen ? screen->availableGeometry() : QRect();
     const QRect reference = ownerIsReference ? owner->frameGeometry() : area;
-    // Before the window manager frames this window its frame is unknown; the owner's frame is the
+    // Until the window manager frames this window its frame is unknown; the owner's frame is the
     // best guess for it.
-    QSize outer = size();
-    if (owner) outer += owner->frameGeometry().size() - owner->geometry().size();
+    QSize outer = frameGeometry().size();
+    if (outer == size() && owner) outer += owner->frameGeometry().size() - owner->geometry().size();
     const ScreenPoint position = CenteredPosition(outer.width(), outer.height(),
                                                   ToScreenRect(reference), ToScreenRect(area));
     move(position.x, position.y);

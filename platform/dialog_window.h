@@ -22,12 +22,14 @@ public:
     void EndModalLoop(int result);
 
 protected:
+    bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void Centre();
     void CreateControls();
     void ConnectNotifications(CWnd& control);
     bool HandleDialogKey(QKeyEvent* event);
@@ -41,4 +43,5 @@ private:
     CDialog& m_dialog;
     const DialogTemplate& m_layout;
     bool m_inLoop = false;
+    bool m_centreWhenFramed = false;
 };

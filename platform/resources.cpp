@@ -20,7 +20,8 @@ struct ResourceTable {
         {AFX_IDP_FAILED_TO_LAUNCH_HELP, "Failed to launch help."},
     };
     std::map<UINT, std::vector<XpmImage>> iconImages;
-    std::map<UINT, std::unique_ptr<IconResource>> icons;
+    std::map<UINT, const IconResource*> icons;
+    std::vector<std::unique_ptr<IconResource>> loadedIcons;  // never destroyed, as handles are
 };
 
 ResourceTable& Table() {
@@ -52,13 +53,13 @@ const char* AfxFindString(UINT id) {
 
 HICON LoadIcon(UINT id) {
     ResourceTable& table = Table();
-    if (auto loaded = table.icons.find(id); loaded != table.icons.end())
-        return loaded->second.get();
+    if (auto loaded = table.icons.find(id); loaded != table.icons.end()) return loaded->second;
     const auto images = table.iconImages.find(id);
     if (images == table.iconImages.end()) return nullptr;
     auto icon = std::make_unique<IconResource>();
     for (XpmImage xpm : images->second) icon->icon.addPixmap(QPixmap(xpm));
-    return (table.icons[id] = std::move(icon)).get();
+    table.loadedIcons.push_back(std::move(icon));
+    return table.icons[id] = table.loadedIcons.back().get();
 }
 
 BOOL CString::LoadString(UINT id) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "platform/control_widgets.h"
 #include "platform/icon_resource.h"
 #include "platform/win_app.h"
 
@@ -94,8 +95,11 @@ void CWnd::SetWindowText(const CString& utf8) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
         button->setText(text);
         button->setShortcut({});  // mnemonics are the dialog's, not Qt's
-    } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {
-        label->setText(text);
+    } else if (qobject_cast<QLabel*>(m_widget)) {
+        SetStaticText(m_widget, text);
+        if (CWnd* named = m_pParent ? m_pParent->GetDlgItem(m_control->namesControl) : nullptr) {
+            named->m_widget->setAccessibleName(text);
+        }
     } else if (auto* box = qobject_cast<QGroupBox*>(m_widget)) {
         box->setTitle(text);
     } else if (m_widget) {

@@ -63,3 +63,29 @@ copied_field() {
     keys ctrl+a ctrl+c
     xclip -o -selection clipboard 2>/dev/null || true
 }
+
+# The outer rectangle of a window, frame included, as "left top width height".
+frame_of() {
+    local info extents left top width height
+    info=$(xwininfo -id "$1")
+    left=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    top=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    width=$(awk '/Width:/ {print $2}' <<<"$info")
+    height=$(awk '/Height:/ {print $2}' <<<"$info")
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+    read -r el er et eb <<<"$extents"
+    echo $((left - el)) $((top - et)) $((width + el + er)) $((height + et + eb))
+}
+
+# The work area of the screen as "left top width height".
+work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
+
+# Where the centring puts a window of this size on a reference, pushed inside the area, as
+# "left top"; bash's division truncates toward zero like the dialog's.
+centred_on() {
+    local w=$1 h=$2 rl=$3 rt=$4 rw=$5 rh=$6 al=$7 at=$8 aw=$9 ah=${10}
+    local left=$(((rl + rl + rw) / 2 - w / 2)) top=$(((rt + rt + rh) / 2 - h / 2))
+    if ((left < al)); then left=$al; elif ((left + w > al + aw)); then left=$((al + aw - w)); fi
+    if ((top < at)); then top=$at; elif ((top + h > at + ah)); then top=$((at + ah - h)); fi
+    echo "$left $top"
+}

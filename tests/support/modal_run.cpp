@@ -23,9 +23,10 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void()>& whileOpen) {
 
 void WhenDialogOpens(std::function<void(CDialog&)> action) {
     auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, [poll, action = std::move(action)] {
+    QWidget* alreadyOpen = QApplication::activeModalWidget();
+    QObject::connect(poll, &QTimer::timeout, [poll, alreadyOpen, action = std::move(action)] {
         auto* window = dynamic_cast<DialogWindow*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible()) return;
+        if (!window || window == alreadyOpen || !window->isVisible()) return;
         poll->stop();
         poll->deleteLater();
         CDialog& dialog = window->GetDialog();

@@ -11,7 +11,7 @@
 // still open afterwards. Returns the end code.
 INT_PTR RunModal(CDialog& dialog, const std::function<void()>& whileOpen);
 
-// Once a dialog of the program opens modally (within whatever run is about to start), does
+// Once another dialog of the program opens modally (within whatever run is about to start), does
 // `action` with it inside its loop and then cancels it if it is still open.
 void WhenDialogOpens(std::function<void(CDialog&)> action);
 

@@ -1,0 +1,158 @@
+// Draws Vorl's icon: a die in oblique view on a blue ground, in the standard 16-colour palette,
+// fully opaque. Writes a C header with one X PixMap per requested size:
+//   make_icon <output header> <size>...
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+// The drawing lives in a 32 by 32 space, y downwards; other sizes scale it.
+constexpr double kSpace = 32;
+
+struct Point {
+    double x, y;
+};
+
+enum Colour : char { kNavy = 'n', kBlue = 'b', kBlack = 'k', kWhite = 'w', kSilver = 's' };
+
+struct PaletteEntry {
+    Colour colour;
+    const char* rgb;
+};
+constexpr std::array<PaletteEntry, 5> kPalette{{{kNavy, "#000080"},
+                                                {kBlue, "#0000FF"},
+                                                {kBlack, "#000000"},
+                                                {kWhite, "#FFFFFF"},
+                                                {kSilver, "#C0C0C0"}}};
+
+// The die: a square front face, and the top and right faces leaning back by (kDepth, -kDepth),
+// standing a little left of the middle.
+constexpr double kLeft = 4, kTop = 13, kSide = 15, kDepth = 7.5;
+const std::array<Point, 4> kFront{
+    {{kLeft, kTop}, {kLeft + kSide, kTop}, {kLeft + kSide, kTop + kSide}, {kLeft, kTop + kSide}}};
+const std::array<Point, 4> kTopFace{{{kLeft, kTop},
+                                     {kLeft + kDepth, kTop - kDepth},
+                                     {kLeft + kSide + kDepth, kTop - kDepth},
+                                     {kLeft + kSide, kTop}}};
+const std::array<Point, 4> kRightFace{{{kLeft + kSide, kTop},
+                                       {kLeft + kSide + kDepth, kTop - kDepth},
+                                       {kLeft + kSide + kDepth, kTop + kSide - kDepth},
+                                       {kLeft + kSide, kTop + kSide}}};
+
+bool Inside(const std::array<Point, 4>& face, Point p) {
+    // Convex and listed in one turning direction: inside when on the same side of every edge.
+    int sign = 0;
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        const Point a = face[i], b = face[(i + 1) % face.size()];
+        const double cross = (b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x);
+        const int side = cross > 0 ? 1 : cross < 0 ? -1 : 0;
+        if (side == 0) continue;
+        if (sign == 0) sign = side;
+        if (side != sign) return false;
+    }
+    return true;
+}
+
+double DistanceToEdges(const std::array<Point, 4>& face, Point p) {
+    double nearest = 1e9;
+    for (std::size_t i = 0; i < face.size(); ++i) {
+        const Point a = face[i], b = face[(i + 1) % face.size()];
+        const double dx = b.x - a.x, dy = b.y - a.y;
+        const double t =
+            std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        nearest = std::min(nearest, std::hypot(p.x - (a.x + t * dx), p.y - (a.y + t * dy)));
+    }
+    return nearest;
+}
+
+// A pip is a disc of its face, so it shows foreshortened on the faces that lean back: tested in
+// the face's own coordinates, (0, 0) to (1, 1).
+bool OnPip(const std::array<Point, 4>& face, Point p, const std::vector<Point>& pips,
+           double radius) {
+    const double ux = face[1].x - face[0].x, uy = face[1].y - face[0].y;
+    const double vx = face[3].x - face[0].x, vy = face[3].y - face[0].y;
+    const double det = ux * vy - uy * vx;
+    const double u = ((p.x - face[0].x) * vy - (p.y - face[0].y) * vx) / det;
+    const double v = (ux * (p.y - face[0].y) - uy * (p.x - face[0].x)) / det;
+    for (Point pip : pips) {
+        if (std::hypot(u - pip.x, v - pip.y) <= radius) return true;
+    }
+    return false;
+}
+
+// The colour of the drawing at a point, or kNavy for the ground (dithered later).
+Colour DrawingAt(Point p, double outline) {
+    if (Inside(kFront, p)) {
+        return OnPip(kFront, p, {{0.28, 0.28}, {0.72, 0.72}}, 0.14) ? kWhite : kBlack;
+    }
+    if (Inside(kTopFace, p)) {
+        if (DistanceToEdges(kTopFace, p) < outline) return kBlack;
+        return OnPip(kTopFace, p, {{0.5, 0.5}}, 0.15) ? kBlack : kWhite;
+    }
+    if (Inside(kRightFace, p)) {
+        if (DistanceToEdges(kRightFace, p) < outline) return kBlack;
+        return OnPip(kRightFace, p, {{0.32, 0.2}, {0.5, 0.5}, {0.68, 0.8}}, 0.1) ? kBlack : kSilver;
+    }
+    return kNavy;
+}
+
+// Navy in the top eighth, pure blue from a third down, an ordered dither of the two between.
+Colour GroundAt(int px, int py, int size) {
+    static constexpr int kBayer[4][4] = {
+        {0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    const double y = (py + 0.5) * kSpace / size;
+    const double blue = std::clamp((y - kSpace / 8) / (kSpace / 3 - kSpace / 8), 0.0, 1.0);
+    return blue * 16 > kBayer[py % 4][px % 4] + 0.5 ? kBlue : kNavy;
+}
+
+std::vector<std::string> Draw(int size) {
+    constexpr int kSamples = 4;  // per pixel and direction; the commonest colour wins
+    const double scale = kSpace / size;
+    constexpr double outline = 0.8;
+    std::vector<std::string> rows;
+    for (int py = 0; py < size; ++py) {
+        std::string row;
+        for (int px = 0; px < size; ++px) {
+            std::array<int, 128> votes{};
+            for (int sy = 0; sy < kSamples; ++sy) {
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const Point p{(px + (sx + 0.5) / kSamples) * scale,
+                                  (py + (sy + 0.5) / kSamples) * scale};
+                    ++votes[std::size_t(DrawingAt(p, outline))];
+                }
+            }
+            const auto winner = std::max_element(votes.begin(), votes.end()) - votes.begin();
+            row += winner == kNavy ? char(GroundAt(px, py, size)) : char(winner);
+        }
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+void WriteXpm(std::FILE* out, int size) {
+    std::fprintf(out, "static const char* const kVorlIcon%d[] = {\n", size);
+    std::fprintf(out, "    \"%d %d %zu 1\",\n", size, size, kPalette.size());
+    for (const PaletteEntry& entry : kPalette)
+        std::fprintf(out, "    \"%c c %s\",\n", entry.colour, entry.rgb);
+    for (const std::string& row : Draw(size)) std::fprintf(out, "    \"%s\",\n", row.c_str());
+    std::fprintf(out, "};\n\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: %s <output header> <size>...\n", argv[0]);
+        return 2;
+    }
+    std::FILE* out = std::fopen(argv[1], "w");
+    if (!out) return 1;
+    std::fprintf(out, "// Made by make_icon; do not edit.\n#pragma once\n\n");
+    for (int i = 2; i < argc; ++i) WriteXpm(out, std::atoi(argv[i]));
+    return std::fclose(out) == 0 ? 0 : 1;
+}

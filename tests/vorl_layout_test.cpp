@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QTest>
+
+#include "dialogs/vorl_dlg.h"
+#include "platform/dialog_units.h"
+#include "res/vorl_resources.h"
+#include "tests/support/modal_run.h"
+
+namespace {
+
+class MainWindowLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterVorlResources();
+        m_dlg.m_nDieType = 1;
+        m_dlg.m_nCount = 1;
+        m_dlg.m_nFrom = 1;
+        m_dlg.m_nTo = 6;
+    }
+    QWidget* Widget(UINT id) { return m_dlg.GetDlgItem(id)->GetWidget(); }
+
+    CVorlDlg m_dlg;
+};
+
+TEST_F(MainWindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
+    RunModal(m_dlg, [&] {
+        const DialogBaseUnits units = DialogBaseUnits::Of(m_dlg.GetWidget()->font());
+        EXPECT_GT(units.x, 3);
+        EXPECT_GT(units.y, 7);
+        EXPECT_EQ(m_dlg.GetWidget()->size(), units.ToPixels(0, 0, 165, 170).size());
+        EXPECT_EQ(m_dlg.GetWidget()->windowTitle(), "Zerure");
+        const auto& controls = m_dlg.GetControls();
+        ASSERT_EQ(controls.size(), kVorlDialog.controls.size());
+        ASSERT_EQ(controls.size(), 22u);
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            const ControlTemplate& layout = kVorlDialog.controls[i];
+            EXPECT_EQ(controls[i]->GetControlTemplate(), &layout) << "window order, row " << i + 1;
+            EXPECT_EQ(controls[i]->GetWidget()->geometry(),
+                      units.ToPixels(layout.x, layout.y, layout.cx, layout.cy))
+                << "row " << i + 1;
+            EXPECT_TRUE(controls[i]->GetWidget()->isVisible());
+            EXPECT_TRUE(controls[i]->GetWidget()->isEnabled());
+        }
+    });
+}
+
+TEST_F(MainWindowLayout, TheWindowHasAFixedFrameAMinimiseButtonAndBothIcons) {
+    RunModal(m_dlg, [&] {
+        QWidget* window = m_dlg.GetWidget();
+        EXPECT_EQ(window->minimumSize(), window->maximumSize());
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_EQ(window->windowType(), Qt::Window) << "a task-bar entry of its own";
+        const QList<QSize> sizes = window->windowIcon().availableSizes();
+        EXPECT_TRUE(sizes.contains(QSize(16, 16)));
+        EXPECT_TRUE(sizes.contains(QSize(32, 32)));
+    });
+}
+
+TEST_F(MainWindowLayout, TabVisitsTheSixTabStopsAndMnemonicsPressTheButtons) {
+    EXPECT_EQ(RunModal(m_dlg,
+                       [&] {
+                           const UINT order[] = {IDC_COUNT,  IDC_FROM, IDC_TO,
+                                                 IDC_RESULT, IDOK,     IDC_THROW};
+                           EXPECT_EQ(FocusedWidget(m_dlg), Widget(IDC_THROW));
+                           for (UINT id : order) {
+                               PressKey(m_dlg, Qt::Key_Tab);
+                               EXPECT_EQ(FocusedWidget(m_dlg), Widget(id)) << id;
+                           }
+                           PressKey(m_dlg, Qt::Key_H, Qt::AltModifier);
+                           EXPECT_GE(m_dlg.m_nResult, 1);
+                           m_dlg.m_nResult = 0;
+                           PressKey(m_dlg, Qt::Key_H);  // alone, with the focus on a button
+                           EXPECT_GE(m_dlg.m_nResult, 1);
+                           PressKey(m_dlg, Qt::Key_K, Qt::AltModifier);
+                       }),
+              IDOK);
+}
+
+TEST_F(MainWindowLayout, RadioGroupIsTheFiveRowsTopToBottom) {
+    RunModal(m_dlg, [&] {
+        const UINT rows[] = {IDC_TYPE_D4, IDC_TYPE_D6, IDC_TYPE_D8, IDC_TYPE_D10, IDC_TYPE_D100};
+        QTest::mouseClick(Widget(IDC_TYPE_D4), Qt::LeftButton);
+        for (int row = 0; row < 5; ++row) {
+            EXPECT_EQ(m_dlg.m_nDieType, row);
+            EXPECT_EQ(FocusedWidget(m_dlg), Widget(rows[row]));
+            PressKey(m_dlg, Qt::Key_Down);
+        }
+        EXPECT_EQ(m_dlg.m_nDieType, 0) << "the group wraps at its last row";
+    });
+}
+
+TEST_F(MainWindowLayout, ScreenReadersHearTheNotationsAndCaptions) {
+    RunModal(m_dlg, [&] {
+        EXPECT_EQ(Widget(IDC_TYPE_D4)->accessibleName(), "1k4");
+        EXPECT_EQ(Widget(IDC_TYPE_D100)->accessibleName(), "1k100");
+        EXPECT_EQ(Widget(IDC_COUNT)->accessibleName(), "Počet kostek:");
+        EXPECT_EQ(Widget(IDC_FROM)->accessibleName(), "Od:");
+        EXPECT_EQ(Widget(IDC_TO)->accessibleName(), "Do:");
+        EXPECT_EQ(Widget(IDC_RESULT)->accessibleName(), "Hod:");
+        QWidget* count = Widget(IDC_COUNT);
+        count->setFocus();
+        QTest::keyClicks(count, "2");
+        EXPECT_EQ(Widget(IDC_TYPE_D6)->accessibleName(), "12k6");
+    });
+}
+
+TEST_F(MainWindowLayout, ANotationTooLongForItsLabelShowsWholeAsATooltip) {
+    m_dlg.m_nCount = 2147483647;
+    RunModal(m_dlg, [&] {
+        const QRect before = Widget(IDC_LABEL_D100)->geometry();
+        EXPECT_EQ(Widget(IDC_LABEL_D100)->toolTip(), "2147483647k100");
+        EXPECT_EQ(Widget(IDC_LABEL_D100)->geometry(), before) << "labels never grow";
+        QWidget* count = Widget(IDC_COUNT);
+        count->setFocus();
+        QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(count, "1");
+        EXPECT_EQ(Widget(IDC_LABEL_D100)->toolTip(), "") << "1k100 fits";
+    });
+}
+
+}  // namespace
