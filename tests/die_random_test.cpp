@@ -24,8 +24,8 @@ TEST(DieRandom, ValueIsBits16To30OfTheNewSeed) {
 }
 
 TEST(DieRandom, AdvanceEqualsThatManySteps) {
-    for (std::uint64_t steps : {0ull, 1ull, 2ull, 3ull, 1000ull, 65535ull, 65536ull, 65537ull,
-                                1234567ull}) {
+    for (std::uint64_t steps :
+         {0ull, 1ull, 2ull, 3ull, 1000ull, 65535ull, 65536ull, 65537ull, 1234567ull}) {
         DieRandom jumped, stepped;
         jumped.Seed(12345);
         stepped.Seed(12345);

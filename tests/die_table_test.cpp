@@ -11,8 +11,9 @@ TEST(DieTable, SidesOfEachIndex) {
     const struct {
         int dieType;
         int sides;
-    } cases[] = {{0, 4}, {1, 6}, {2, 8}, {3, 10}, {4, 100}, {-1, 0}, {5, 0}, {7, 0},
-                 {std::numeric_limits<int>::min(), 0}};
+    } cases[] = {{0, 4},  {1, 6},   {2, 8},
+                 {3, 10}, {4, 100}, {-1, 0},
+                 {5, 0},  {7, 0},   {std::numeric_limits<int>::min(), 0}};
     for (const auto& c : cases) EXPECT_EQ(GetSides(c.dieType), c.sides) << c.dieType;
 }
 
@@ -25,11 +26,10 @@ TEST(DieTable, LabelsFollowTheCountWithItsSign) {
         {3, {"3k4", "3k6", "3k8", "3k10", "3k100"}},
         {0, {"0k4", "0k6", "0k8", "0k10", "0k100"}},
         {-2, {"-2k4", "-2k6", "-2k8", "-2k10", "-2k100"}},
-        {2147483647, {"2147483647k4", "2147483647k6", "2147483647k8", "2147483647k10",
-                      "2147483647k100"}},
+        {2147483647,
+         {"2147483647k4", "2147483647k6", "2147483647k8", "2147483647k10", "2147483647k100"}},
         {std::numeric_limits<int>::min(),
-         {"-2147483648k4", "-2147483648k6", "-2147483648k8", "-2147483648k10",
-          "-2147483648k100"}},
+         {"-2147483648k4", "-2147483648k6", "-2147483648k8", "-2147483648k10", "-2147483648k100"}},
     };
     for (const auto& c : cases) EXPECT_EQ(LabelTexts(c.count), c.labels) << c.count;
 }

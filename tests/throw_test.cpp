@@ -62,9 +62,14 @@ TEST(DieThrow, DefaultDieStaysWithinOneToSix) {
 TEST(RangeThrow, ResultsStayWithinTheBoundsInEitherOrder) {
     const struct {
         std::int64_t from, to;
-    } cases[] = {{3, 10}, {10, 3}, {-5, 5}, {7, 7}, {-2147483648, 2147483647},
-                 {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()},
-                 {std::numeric_limits<std::int64_t>::max() - 2, std::numeric_limits<std::int64_t>::max()}};
+    } cases[] = {
+        {3, 10},
+        {10, 3},
+        {-5, 5},
+        {7, 7},
+        {-2147483648, 2147483647},
+        {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()},
+        {std::numeric_limits<std::int64_t>::max() - 2, std::numeric_limits<std::int64_t>::max()}};
     for (const auto& c : cases) {
         DieRandom random = Seeded(31337);
         const std::int64_t low = std::min(c.from, c.to), high = std::max(c.from, c.to);

@@ -16,7 +16,6 @@ namespace {
 class AboutBox : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterVorlResources();
         m_dlg.m_nDieType = 3;
         m_dlg.m_nCount = 2;
     }

@@ -18,7 +18,6 @@ namespace {
 class VorlRun : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterVorlResources();
         ASSERT_TRUE(m_home.isValid());
         qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
         m_app.m_pszAppName = "vorl";

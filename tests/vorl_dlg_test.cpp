@@ -13,7 +13,6 @@ namespace {
 class MainDialog : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterVorlResources();
         // What start-up reads from a missing settings file.
         m_dlg.m_nDieType = 1;
         m_dlg.m_nCount = 1;

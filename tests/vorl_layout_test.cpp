@@ -14,7 +14,6 @@ namespace {
 class MainWindowLayout : public ::testing::Test {
 protected:
     void SetUp() override {
-        RegisterVorlResources();
         m_dlg.m_nDieType = 1;
         m_dlg.m_nCount = 1;
         m_dlg.m_nFrom = 1;
