@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/remainder_sum.h"
+
 namespace vorl {
 
 std::int64_t ThrowDicePlain(DieRandom& random, int sides, int count) {
@@ -12,7 +14,15 @@ std::int64_t ThrowDicePlain(DieRandom& random, int sides, int count) {
 }
 
 std::int64_t ThrowDice(DieRandom& random, int sides, int count) {
-    return ThrowDicePlain(random, sides, count);
+    // Below a few columns' worth, drawing one value at a time is quicker than setting up columns.
+    constexpr int kFewDraws = 1 << 20;
+    if (count < kFewDraws || !HasFastSumOfRemainders(sides)) {
+        return ThrowDicePlain(random, sides, count);
+    }
+    const std::uint64_t remainders =
+        SumOfRemainders(random.State(), std::uint64_t(count), sides, AvailableQuotientKernels().back());
+    random.Advance(std::uint64_t(count));
+    return std::int64_t(remainders) + count;
 }
 
 namespace {
