@@ -62,13 +62,15 @@ VORL_AVX512 void AddBatchAvx512(__m512i* x, const __m512i* step, __m512i* wide, 
     for (std::uint32_t b = 0; b < count; ++b) {
 #pragma GCC unroll 4
         for (std::size_t i = 0; i < 4; ++i) {
-            narrow[i] = _mm512_add_epi16(narrow[i], _mm512_srli_epi16(_mm512_mulhi_epu16(x[i], multiplier), kShift));
+            narrow[i] = _mm512_add_epi16(
+                narrow[i], _mm512_srli_epi16(_mm512_mulhi_epu16(x[i], multiplier), kShift));
             x[i] = _mm512_add_epi16(x[i], step[i]);
         }
     }
     const __m512i ones = _mm512_set1_epi16(1);
 #pragma GCC unroll 4
-    for (std::size_t i = 0; i < 4; ++i) wide[i] = _mm512_add_epi32(wide[i], _mm512_madd_epi16(narrow[i], ones));
+    for (std::size_t i = 0; i < 4; ++i)
+        wide[i] = _mm512_add_epi32(wide[i], _mm512_madd_epi16(narrow[i], ones));
 }
 
 template <int kShift>
@@ -79,13 +81,15 @@ VORL_AVX2 void AddBatchAvx2(__m256i* x, const __m256i* step, __m256i* wide, std:
     for (std::uint32_t b = 0; b < count; ++b) {
 #pragma GCC unroll 4
         for (std::size_t i = 0; i < 4; ++i) {
-            narrow[i] = _mm256_add_epi16(narrow[i], _mm256_srli_epi16(_mm256_mulhi_epu16(x[i], multiplier), kShift));
+            narrow[i] = _mm256_add_epi16(
+                narrow[i], _mm256_srli_epi16(_mm256_mulhi_epu16(x[i], multiplier), kShift));
             x[i] = _mm256_add_epi16(x[i], step[i]);
         }
     }
     const __m256i ones = _mm256_set1_epi16(1);
 #pragma GCC unroll 4
-    for (std::size_t i = 0; i < 4; ++i) wide[i] = _mm256_add_epi32(wide[i], _mm256_madd_epi16(narrow[i], ones));
+    for (std::size_t i = 0; i < 4; ++i)
+        wide[i] = _mm256_add_epi32(wide[i], _mm256_madd_epi16(narrow[i], ones));
 }
 
 template <int kSides>
@@ -118,14 +122,15 @@ __attribute__((target("avx512bw"))) std::uint64_t SumOfQuotientsAvx512(const std
             for (std::uint32_t part : parts) total += part;
         }
     }
-    return total + SumOfQuotientsPortable(start2 + lane, step2 + lane, lanes - lane, terms, D::kValue);
+    return total +
+           SumOfQuotientsPortable(start2 + lane, step2 + lane, lanes - lane, terms, D::kValue);
 }
 
 template <int kSides>
 __attribute__((target("avx2"))) std::uint64_t SumOfQuotientsAvx2(const std::uint16_t* start2,
-                                                                  const std::uint16_t* step2,
-                                                                  std::size_t lanes,
-                                                                  std::uint32_t terms) {
+                                                                 const std::uint16_t* step2,
+                                                                 std::size_t lanes,
+                                                                 std::uint32_t terms) {
     using D = Divisor<kSides>;
     constexpr std::size_t kWidth = 16;
     const __m256i multiplier = _mm256_set1_epi16(short(D::kValue.multiplier));
@@ -136,7 +141,8 @@ __attribute__((target("avx2"))) std::uint64_t SumOfQuotientsAvx2(const std::uint
 #pragma GCC unroll 4
         for (std::size_t i = 0; i < 4; ++i) {
             x[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(start2 + lane + i * kWidth));
-            step[i] = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(step2 + lane + i * kWidth));
+            step[i] =
+                _mm256_loadu_si256(reinterpret_cast<const __m256i*>(step2 + lane + i * kWidth));
             wide[i] = _mm256_setzero_si256();
         }
         std::uint32_t t = 0;
@@ -151,7 +157,8 @@ __attribute__((target("avx2"))) std::uint64_t SumOfQuotientsAvx2(const std::uint
             for (std::uint32_t part : parts) total += part;
         }
     }
-    return total + SumOfQuotientsPortable(start2 + lane, step2 + lane, lanes - lane, terms, D::kValue);
+    return total +
+           SumOfQuotientsPortable(start2 + lane, step2 + lane, lanes - lane, terms, D::kValue);
 }
 
 using VectorKernel = std::uint64_t (*)(const std::uint16_t*, const std::uint16_t*, std::size_t,
@@ -159,7 +166,8 @@ using VectorKernel = std::uint64_t (*)(const std::uint16_t*, const std::uint16_t
 
 template <int kSides>
 VectorKernel VectorKernelFor(QuotientKernel kernel) {
-    return kernel == QuotientKernel::kAvx512 ? &SumOfQuotientsAvx512<kSides> : &SumOfQuotientsAvx2<kSides>;
+    return kernel == QuotientKernel::kAvx512 ? &SumOfQuotientsAvx512<kSides>
+                                             : &SumOfQuotientsAvx2<kSides>;
 }
 }  // namespace
 
@@ -184,7 +192,8 @@ const std::vector<QuotientKernel>& AvailableQuotientKernels() {
 std::uint64_t SumOfQuotients(QuotientKernel kernel, const std::uint16_t* start2,
                              const std::uint16_t* step2, std::size_t lanes, std::uint32_t terms,
                              const DieDivisor& d) {
-    if (kernel == QuotientKernel::kPortable) return SumOfQuotientsPortable(start2, step2, lanes, terms, d);
+    if (kernel == QuotientKernel::kPortable)
+        return SumOfQuotientsPortable(start2, step2, lanes, terms, d);
     switch (d.sides) {
         case 6:
             return VectorKernelFor<6>(kernel)(start2, step2, lanes, terms);

@@ -72,7 +72,8 @@ struct Column {
 
 std::uint64_t SumOfValues(const Column& c) {
     const std::uint64_t n = c.terms;
-    return n * c.start + c.step * (n * (n - 1) / 2) - kModulus * FloorSum(c.terms, kModulus, c.step, c.start);
+    return n * c.start + c.step * (n * (n - 1) / 2) -
+           kModulus * FloorSum(c.terms, kModulus, c.step, c.start);
 }
 
 // A power of two m divides 2^15, so a column's remainders mod m are (start + j*step) mod m,
@@ -131,16 +132,20 @@ std::uint64_t SumOfRemaindersUpToHalfAPeriod(std::uint32_t seed, std::uint64_t c
     }
     const std::uint32_t middle = columns / 2;
     std::uint64_t secondHalf = 0;
-    std::thread helper([&] { secondHalf = SumOfColumns(seed, count, middle, columns, sides, kernel); });
+    std::thread helper(
+        [&] { secondHalf = SumOfColumns(seed, count, middle, columns, sides, kernel); });
     const std::uint64_t firstHalf = SumOfColumns(seed, count, 0, middle, sides, kernel);
     helper.join();
     return firstHalf + secondHalf;
 }
 }  // namespace
 
-bool HasFastSumOfRemainders(int sides) { return sides == 4 || sides == 8 || DivisorFor(sides); }
+bool HasFastSumOfRemainders(int sides) {
+    return sides == 4 || sides == 8 || DivisorFor(sides);
+}
 
-std::uint64_t SumOfRemainders(std::uint32_t seed, std::uint64_t count, int sides, QuotientKernel kernel) {
+std::uint64_t SumOfRemainders(std::uint32_t seed, std::uint64_t count, int sides,
+                              QuotientKernel kernel) {
     if (count > kPeriod / 2) {
         const std::uint32_t after = DieRandomJump(count).Apply(seed);
         return RemaindersOverThePeriod(sides) -

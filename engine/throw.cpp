@@ -19,8 +19,8 @@ std::int64_t ThrowDice(DieRandom& random, int sides, int count) {
     if (count < kFewDraws || !HasFastSumOfRemainders(sides)) {
         return ThrowDicePlain(random, sides, count);
     }
-    const std::uint64_t remainders =
-        SumOfRemainders(random.State(), std::uint64_t(count), sides, AvailableQuotientKernels().back());
+    const std::uint64_t remainders = SumOfRemainders(random.State(), std::uint64_t(count), sides,
+                                                     AvailableQuotientKernels().back());
     random.Advance(std::uint64_t(count));
     return std::int64_t(remainders) + count;
 }

@@ -18,7 +18,8 @@ std::vector<Line> SplitLines(std::string_view text) {
         const std::size_t feed = text.find('\n', start);
         const std::size_t next = feed == std::string_view::npos ? text.size() : feed + 1;
         std::size_t end = feed == std::string_view::npos ? text.size() : feed;
-        if (end > start && text[end - 1] == '\r') --end;
+        // Only a CR before the LF belongs to the line end; a last line may end in a lone CR.
+        if (feed != std::string_view::npos && end > start && text[end - 1] == '\r') --end;
         lines.push_back({start, end, next});
         start = next;
     }

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev fonts-dejavu-core
     googletest libgtest-dev libgmock-dev
+    clang libclang-rt-14-dev
     xvfb xdotool openbox x11-utils xclip
 )
 

@@ -25,7 +25,8 @@ TEST(FastThrow, DivisionsByMultiplyAndShiftAreExactForEveryValue) {
         const DieDivisor* d = DivisorFor(sides);
         ASSERT_NE(d, nullptr);
         for (std::uint32_t v = 0; v < 32768; ++v) {
-            ASSERT_EQ((2 * v * d->multiplier) >> (16 + d->shift), v / std::uint32_t(sides)) << sides << " " << v;
+            ASSERT_EQ((2 * v * d->multiplier) >> (16 + d->shift), v / std::uint32_t(sides))
+                << sides << " " << v;
         }
     }
     EXPECT_EQ(DivisorFor(4), nullptr);
@@ -40,8 +41,10 @@ TEST(FastThrow, SumOfRemaindersEqualsThePlainLoop) {
     for (QuotientKernel kernel : AvailableQuotientKernels()) {
         for (int sides : kDice) {
             for (std::uint64_t count : counts) {
-                const std::uint32_t seed = std::uint32_t(count * 2654435761u + std::uint64_t(sides));
-                ASSERT_EQ(SumOfRemainders(seed, count, sides, kernel), PlainRemainders(seed, count, sides))
+                const std::uint32_t seed =
+                    std::uint32_t(count * 2654435761u + std::uint64_t(sides));
+                ASSERT_EQ(SumOfRemainders(seed, count, sides, kernel),
+                          PlainRemainders(seed, count, sides))
                     << "d" << sides << " count " << count << " kernel " << int(kernel);
             }
         }
@@ -68,7 +71,7 @@ TEST(FastThrow, ThrowEqualsThePlainThrowAndMovesTheGeneratorAsFar) {
 TEST(FastThrow, LargestCountsEqualThePlainLoopOverAWholePeriod) {
     constexpr std::uint32_t kSeed = 20261215;
     const std::vector<std::uint64_t> checkpoints = {
-        (1ull << 30) - 1, 1ull << 30, (1ull << 30) + 1, (1ull << 31) - 65537,
+        (1ull << 30) - 1, 1ull << 30,       (1ull << 30) + 1, (1ull << 31) - 65537,
         (1ull << 31) - 2, (1ull << 31) - 1, 1ull << 31};
     std::vector<std::array<std::uint64_t, 5>> plain;
     {
@@ -115,11 +118,13 @@ TEST(FastThrow, EveryVectorKernelEqualsThePortableOne) {
         const DieDivisor& d = *DivisorFor(sides);
         for (std::size_t lanes : {0, 1, 127, 128, 129, 256, 1000}) {
             for (std::uint32_t terms : {0u, 1u, 5u, 6u, 7u, 10u, 99u, 100u, 101u, 1000u, 16384u}) {
-                const std::uint64_t expected =
-                    SumOfQuotients(QuotientKernel::kPortable, start.data(), step.data(), lanes, terms, d);
+                const std::uint64_t expected = SumOfQuotients(
+                    QuotientKernel::kPortable, start.data(), step.data(), lanes, terms, d);
                 for (QuotientKernel kernel : AvailableQuotientKernels()) {
-                    ASSERT_EQ(SumOfQuotients(kernel, start.data(), step.data(), lanes, terms, d), expected)
-                        << "d" << sides << " lanes " << lanes << " terms " << terms << " kernel " << int(kernel);
+                    ASSERT_EQ(SumOfQuotients(kernel, start.data(), step.data(), lanes, terms, d),
+                              expected)
+                        << "d" << sides << " lanes " << lanes << " terms " << terms << " kernel "
+                        << int(kernel);
                 }
             }
         }

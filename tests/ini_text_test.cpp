@@ -83,6 +83,8 @@ TEST(IniText, SettingAKeyKeepsEveryOtherByte) {
         {"only the first duplicate is written", "[ZERURE]\nnhod=1\nnhod=2\n", "nhod", "3",
          "[ZERURE]\nnhod=3\nnhod=2\n"},
         {"header without line end", "[ZERURE]", "nhod", "1", "[ZERURE]\nnhod=1\n"},
+        {"last line ends in a lone CR", "[ZERURE]\r\nx=1\r", "nhod", "1",
+         "[ZERURE]\r\nx=1\r\r\nnhod=1\r\n"},
         {"odd bytes elsewhere kept", "\xFF\xFE;\x01\n[ZERURE]\nnhod=1\n", "nhod", "2",
          "\xFF\xFE;\x01\n[ZERURE]\nnhod=2\n"},
     };

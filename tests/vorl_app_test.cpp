@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <random>
+#include <string>
 
+#include "platform/ini_text.h"
 #include "res/resource.h"
 #include "res/vorl_resources.h"
 #include "tests/support/modal_run.h"
 
 namespace {
+
+using namespace std::string_literals;
 
 // One run of Vorl in this process, with its settings in a directory of the test's own.
 class VorlRun : public ::testing::Test {
@@ -160,6 +166,88 @@ TEST_F(VorlRun, F1AsksTheHelpViewerForTheTopicOfTheDialogInFront) {
     MessageBoxAnswerer answerer;
     Run([](CDialog& dlg) { PressKey(dlg, Qt::Key_F1); });
     EXPECT_EQ(answerer.Texts(), QStringList{"Failed to launch help."});
+}
+
+}  // namespace
+
+namespace {
+
+// Vorl starts with the defaults, or with what it can read, says nothing, and its four keys are
+// the only bytes that change.
+TEST_F(VorlRun, FilesThatAreNoSettingsCostNothing) {
+    std::mt19937 random(5);
+    std::string noise(3 * 1024 * 1024, '\0');
+    for (char& byte : noise) byte = char(random());
+    const std::string overlong =
+        "[ZERURE]\nnhod=3\0tail\n"s + std::string(1 << 20, 'x') + "\nod=5\n";
+    const struct {
+        const char* what;
+        std::string before;
+        int count;  // what the dialog shows
+    } cases[] = {
+        {"random bytes", noise, 1},
+        {"NUL bytes and an overlong line", overlong, 3},
+    };
+    for (const auto& c : cases) {
+        SetSettings(QByteArray::fromStdString(c.before));
+        MessageBoxAnswerer answerer;
+        Run([&](CDialog& dlg) {
+            EXPECT_EQ(dlg.GetDlgItem(IDC_COUNT)->GetWindowText(), std::to_string(c.count))
+                << c.what;
+            PressKey(dlg, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(answerer.Texts().isEmpty()) << c.what;
+        const std::string after = Settings().toStdString();
+        std::string kept;
+        for (const char* key : {"zerure", "nhod", "od", "do"}) {
+            ASSERT_TRUE(FindIniValue(after, "ZERURE", key).has_value()) << c.what << " " << key;
+        }
+        // Outside the four key lines (and the section a file without one gets) all is as it was.
+        std::string rest = after;
+        for (const char* line : {"zerure=", "nhod=", "od=", "do="}) {
+            const std::size_t at = rest.rfind("\n"s + line);
+            ASSERT_NE(at, std::string::npos) << c.what << " " << line;
+            rest.erase(at + 1, rest.find('\n', at + 1) - at);
+        }
+        if (c.before.find("[ZERURE]") == std::string::npos) {
+            EXPECT_EQ(rest, c.before + "\n[ZERURE]\n") << c.what;
+        } else {
+            std::string expected = c.before;
+            for (const char* line : {"nhod=", "od="}) {
+                const std::size_t at = expected.find("\n"s + line);
+                expected.erase(at + 1, expected.find('\n', at + 1) - at);
+            }
+            EXPECT_EQ(rest, expected) << c.what;
+        }
+    }
+}
+
+TEST_F(VorlRun, WhatStandsWhereTheFileShouldBeIsLeftAlone) {
+    const QString path = SettingsPath();
+    const std::function<void()> makers[] = {
+        [&] { QDir().mkpath(path); },                                     // a directory
+        [&] { QFile::link(m_home.path() + "/nowhere/vorl.ini", path); },  // a dangling link
+    };
+    for (const auto& make : makers) {
+        make();
+        MessageBoxAnswerer answerer;
+        Run([](CDialog& dlg) {
+            EXPECT_EQ(dlg.GetDlgItem(IDC_TO)->GetWindowText(), "6");
+            PressKey(dlg, Qt::Key_Escape);
+        });
+        EXPECT_TRUE(answerer.Texts().isEmpty());
+        QFileInfo(path).isDir() ? (void)QDir(path).removeRecursively() : (void)QFile::remove(path);
+    }
+
+    // A file where the configuration directory should be.
+    const QString file = m_home.path() + "/file";
+    QFile(file).open(QIODevice::WriteOnly);
+    qputenv("XDG_CONFIG_HOME", file.toUtf8());
+    MessageBoxAnswerer answerer;
+    Run([](CDialog& dlg) { PressKey(dlg, Qt::Key_Escape); });
+    EXPECT_TRUE(answerer.Texts().isEmpty());
+    EXPECT_TRUE(QFileInfo(file).isFile());
+    EXPECT_EQ(QFileInfo(file).size(), 0);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@ source "$(dirname "$0")/x_session.sh"
 
 "$vorl" >"$work/vorl.log" 2>&1 &
 pids+=($!)
+first_run=$!
 window=$(wait_window Zerure)
 xdotool windowactivate --sync "$window"
 sleep 0.3
@@ -19,6 +20,7 @@ result=$(copied_field)
 
 keys Escape
 wait_gone Zerure
+wait "$first_run" || fail "vorl ended with status $?"
 expected=$'[ZERURE]\nzerure=1\nnhod=3\nod=3\ndo=18'
 [ "$(cat "$XDG_CONFIG_HOME/vorl.ini")" = "$expected" ] ||
     fail "settings after the run: $(cat "$XDG_CONFIG_HOME/vorl.ini")"
@@ -26,6 +28,7 @@ expected=$'[ZERURE]\nzerure=1\nnhod=3\nod=3\ndo=18'
 # The next start shows them again.
 "$vorl" ignored arguments >>"$work/vorl.log" 2>&1 &
 pids+=($!)
+second_run=$!
 window=$(wait_window Zerure)
 xdotool windowactivate --sync "$window"
 sleep 0.3
@@ -34,4 +37,5 @@ count=$(copied_field)
 [ "$count" = 3 ] || fail "the count came back as '$count'"
 keys alt+k
 wait_gone Zerure
+wait "$second_run" || fail "vorl ended with status $?"
 echo "PASS"

@@ -7,6 +7,7 @@ source "$(dirname "$0")/x_session.sh"
 
 "$vorl" >"$work/vorl.log" 2>&1 &
 pids+=($!)
+run=$!
 main=$(wait_window Zerure)
 sleep 0.5
 
@@ -58,4 +59,5 @@ wait_gone "O programu Vorl"
 xdotool search --onlyvisible --name '^Zerure$' >/dev/null || fail "the about box closed the main window"
 keys alt+k
 wait_gone Zerure
+wait "$run" || fail "vorl ended with status $?"
 echo PASS

@@ -1,0 +1,51 @@
+// The integer rule of the field transfer against an oracle built on the C library's strtol.
+
+#include <cerrno>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/integer_rule.h"
+
+namespace {
+// What the rule must say: strtol on the first 31 characters, clamped to 32 bits, where only
+// blanks may follow the digits, and a zero passes only when the text after the blanks starts
+// with the digit 0.
+std::optional<int> Oracle(const std::string& whole) {
+    std::string text;
+    std::size_t characters = 0;
+    for (char c : whole) {
+        const bool starts = (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+        if (starts && characters++ == 31) break;
+        text += c;
+    }
+    if (text.find('\0') != std::string::npos) text.resize(text.find('\0'));  // strtol stops there
+    std::size_t first = 0;
+    while (first < text.size() && (text[first] == ' ' || text[first] == '\t')) ++first;
+    const char* begin = text.c_str();
+    char* end = nullptr;
+    errno = 0;
+    long value = std::strtol(begin, &end, 10);
+    if (end == begin) return std::nullopt;
+    // strtol also takes a sign without digits as no number, and accepts no other bases here.
+    if (value > INT_MAX) value = INT_MAX;
+    if (value < INT_MIN) value = INT_MIN;
+    if (value == 0 && (first >= text.size() || text[first] != '0')) return std::nullopt;
+    const char* rest = end;
+    while (*rest == ' ' || *rest == '\t') ++rest;
+    if (*rest != '\0') return std::nullopt;
+    return int(value);
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    // A text with a NUL inside is no text a field can hold.
+    if (text.find('\0') != std::string::npos) return 0;
+    const std::optional<int> expected = Oracle(text);
+    const std::optional<int> actual = IntegerFromDialogText(text);
+    if (expected != actual) std::abort();
+    return 0;
+}

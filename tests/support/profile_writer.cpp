@@ -1,0 +1,42 @@
+// Stores keys of the section ZERURE as Vorl does, for the fault tests: another process that can
+// be limited, killed or run twice at once.
+//   profile_writer <file> [--max-file-size <bytes>] [--repeat <n>] <key>=<value>...
+// A value "#" stands for the number of the repetition. Exits 0 when every write succeeded.
+
+#include <sys/resource.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "platform/profile.h"
+
+int main(int argc, char** argv) {
+    if (argc < 3) return 2;
+    const char* file = argv[1];
+    long repeat = 1;
+    std::vector<std::pair<std::string, std::string>> keys;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--max-file-size") == 0 && i + 1 < argc) {
+            // A write past the limit then fails with EFBIG instead of killing the process.
+            std::signal(SIGXFSZ, SIG_IGN);
+            const rlim_t limit = std::strtoul(argv[++i], nullptr, 10);
+            const rlimit size{limit, limit};
+            if (setrlimit(RLIMIT_FSIZE, &size) != 0) return 2;
+        } else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
+            repeat = std::strtol(argv[++i], nullptr, 10);
+        } else if (const char* equals = std::strchr(argv[i], '=')) {
+            keys.emplace_back(std::string(argv[i], std::size_t(equals - argv[i])), equals + 1);
+        }
+    }
+    bool stored = true;
+    for (long n = 0; n < repeat; ++n) {
+        for (const auto& [key, value] : keys) {
+            const std::string text = value == "#" ? std::to_string(n) : value;
+            stored = WritePrivateProfileString("ZERURE", key.c_str(), text.c_str(), file) && stored;
+        }
+    }
+    return stored ? 0 : 1;
+}
