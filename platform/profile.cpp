@@ -14,6 +14,9 @@ namespace {
 // Larger files are not settings of ours: they are neither read nor rewritten.
 constexpr qint64 kLargestFile = 64 * 1024 * 1024;
 constexpr int kLockWaitMs = 5000;
+// A writer killed before it wrote its process id into the lock leaves a lock that names no one;
+// a write takes milliseconds, so a lock this old is stale.
+constexpr int kStaleLockMs = 2000;
 
 QString ProfilePath(const char* fileName) {
     const QString name = QString::fromUtf8(fileName);
@@ -69,6 +72,7 @@ BOOL WritePrivateProfileString(const char* section, const char* key, const char*
 
     // Copies of the program that close at the same moment take turns, key by key.
     QLockFile lock(path + ".lock");
+    lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs)) return FALSE;
 
     const std::optional<QByteArray> old = ReadText(path);

@@ -1,6 +1,8 @@
 // Draws Vorl's icon: a die in oblique view on a blue ground, in the standard 16-colour palette,
-// fully opaque. Writes a C header with one X PixMap per requested size:
+// fully opaque. Writes a C header with one X PixMap per requested size, or the same drawing as
+// scalable vector graphics:
 //   make_icon <output header> <size>...
+//   make_icon --svg <output file>
 
 #include <algorithm>
 #include <array>
@@ -85,18 +87,23 @@ bool OnPip(const std::array<Point, 4>& face, Point p, const std::vector<Point>& 
     return false;
 }
 
+// Pips in their face's coordinates: two white on the front's diagonal, one black in the middle
+// of the top, three black on the right face's diagonal.
+const std::vector<Point> kFrontPips{{0.28, 0.28}, {0.72, 0.72}};
+const std::vector<Point> kTopPips{{0.5, 0.5}};
+const std::vector<Point> kRightPips{{0.32, 0.2}, {0.5, 0.5}, {0.68, 0.8}};
+constexpr double kFrontPipRadius = 0.14, kTopPipRadius = 0.15, kRightPipRadius = 0.1;
+
 // The colour of the drawing at a point, or kNavy for the ground (dithered later).
 Colour DrawingAt(Point p, double outline) {
-    if (Inside(kFront, p)) {
-        return OnPip(kFront, p, {{0.28, 0.28}, {0.72, 0.72}}, 0.14) ? kWhite : kBlack;
-    }
+    if (Inside(kFront, p)) return OnPip(kFront, p, kFrontPips, kFrontPipRadius) ? kWhite : kBlack;
     if (Inside(kTopFace, p)) {
         if (DistanceToEdges(kTopFace, p) < outline) return kBlack;
-        return OnPip(kTopFace, p, {{0.5, 0.5}}, 0.15) ? kBlack : kWhite;
+        return OnPip(kTopFace, p, kTopPips, kTopPipRadius) ? kBlack : kWhite;
     }
     if (Inside(kRightFace, p)) {
         if (DistanceToEdges(kRightFace, p) < outline) return kBlack;
-        return OnPip(kRightFace, p, {{0.32, 0.2}, {0.5, 0.5}, {0.68, 0.8}}, 0.1) ? kBlack : kSilver;
+        return OnPip(kRightFace, p, kRightPips, kRightPipRadius) ? kBlack : kSilver;
     }
     return kNavy;
 }
@@ -143,16 +150,55 @@ void WriteXpm(std::FILE* out, int size) {
     std::fprintf(out, "};\n\n");
 }
 
+std::string SvgPolygon(const std::array<Point, 4>& face, const char* fill) {
+    std::string points;
+    for (Point p : face) points += std::to_string(p.x) + "," + std::to_string(p.y) + " ";
+    return "  <polygon points=\"" + points + "\" fill=\"" + fill +
+           "\" stroke=\"#000000\" stroke-width=\"0.8\" stroke-linejoin=\"round\"/>\n";
+}
+
+// A pip as the disc of its face, through the face's own (u, v) frame.
+std::string SvgPip(const std::array<Point, 4>& face, Point pip, double radius, const char* fill) {
+    const double ux = face[1].x - face[0].x, uy = face[1].y - face[0].y;
+    const double vx = face[3].x - face[0].x, vy = face[3].y - face[0].y;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "  <circle transform=\"matrix(%g %g %g %g %g %g)\" cx=\"%g\" cy=\"%g\" r=\"%g\" fill=\"%s\"/>\n",
+                  ux, uy, vx, vy, face[0].x, face[0].y, pip.x, pip.y, radius, fill);
+    return text;
+}
+
+void WriteSvg(std::FILE* out) {
+    std::fprintf(out,
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 32 32\">\n"
+                 "  <defs><linearGradient id=\"ground\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
+                 "<stop offset=\"0.125\" stop-color=\"#000080\"/><stop offset=\"0.333\" stop-color=\"#0000FF\"/>"
+                 "</linearGradient></defs>\n"
+                 "  <rect width=\"32\" height=\"32\" fill=\"url(#ground)\"/>\n");
+    std::fprintf(out, "%s", SvgPolygon(kFront, "#000000").c_str());
+    std::fprintf(out, "%s", SvgPolygon(kTopFace, "#FFFFFF").c_str());
+    std::fprintf(out, "%s", SvgPolygon(kRightFace, "#C0C0C0").c_str());
+    for (Point pip : kFrontPips) std::fprintf(out, "%s", SvgPip(kFront, pip, kFrontPipRadius, "#FFFFFF").c_str());
+    for (Point pip : kTopPips) std::fprintf(out, "%s", SvgPip(kTopFace, pip, kTopPipRadius, "#000000").c_str());
+    for (Point pip : kRightPips) std::fprintf(out, "%s", SvgPip(kRightFace, pip, kRightPipRadius, "#000000").c_str());
+    std::fprintf(out, "</svg>\n");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <output header> <size>...\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output header> <size>... | --svg <output file>\n", argv[0]);
         return 2;
     }
-    std::FILE* out = std::fopen(argv[1], "w");
+    const bool svg = std::string(argv[1]) == "--svg";
+    std::FILE* out = std::fopen(argv[svg ? 2 : 1], "w");
     if (!out) return 1;
-    std::fprintf(out, "// Made by make_icon; do not edit.\n#pragma once\n\n");
-    for (int i = 2; i < argc; ++i) WriteXpm(out, std::atoi(argv[i]));
+    if (svg) {
+        WriteSvg(out);
+    } else {
+        std::fprintf(out, "// Made by make_icon; do not edit.\n#pragma once\n\n");
+        for (int i = 2; i < argc; ++i) WriteXpm(out, std::atoi(argv[i]));
+    }
     return std::fclose(out) == 0 ? 0 : 1;
 }

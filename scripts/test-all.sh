@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suite as shipped, the same suite
-# built with AddressSanitizer and UndefinedBehaviorSanitizer, and short runs of the fuzz targets.
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, short runs of the fuzz targets, and
+# the Debian package, which it installs and removes again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -21,3 +22,7 @@ ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
 CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVORL_FUZZ=ON -DVORL_WERROR="$werror"
 cmake --build build-fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+
+# Last, with the sanitizers off again in the tree that is packaged.
+unset ASAN_OPTIONS UBSAN_OPTIONS
+bash tests/e2e/package_check.sh build
