@@ -6,20 +6,13 @@
 #include <QTest>
 
 #include "res/vorl_resources.h"
+#include "tests/support/first_run_dialog.h"
 #include "tests/support/modal_run.h"
 
 namespace {
 
 class MainDialog : public ::testing::Test {
 protected:
-    void SetUp() override {
-        // What start-up reads from a missing settings file.
-        m_dlg.m_nDieType = 1;
-        m_dlg.m_nCount = 1;
-        m_dlg.m_nFrom = 1;
-        m_dlg.m_nTo = 6;
-    }
-
     QLineEdit* Edit(UINT id) { return static_cast<QLineEdit*>(m_dlg.GetDlgItem(id)->GetWidget()); }
     QString Text(UINT id) { return QString::fromStdString(m_dlg.GetDlgItem(id)->GetWindowText()); }
     QStringList Labels() {
@@ -46,7 +39,7 @@ protected:
     }
     void Throw() { QTest::mouseClick(m_dlg.GetDlgItem(IDC_THROW)->GetWidget(), Qt::LeftButton); }
 
-    CVorlDlg m_dlg;
+    CFirstRunDlg m_dlg;
 };
 
 TEST_F(MainDialog, FirstStartShowsTheSixSidedDieAndItsRange) {

@@ -7,21 +7,16 @@
 #include "dialogs/vorl_dlg.h"
 #include "platform/dialog_units.h"
 #include "res/vorl_resources.h"
+#include "tests/support/first_run_dialog.h"
 #include "tests/support/modal_run.h"
 
 namespace {
 
 class MainWindowLayout : public ::testing::Test {
 protected:
-    void SetUp() override {
-        m_dlg.m_nDieType = 1;
-        m_dlg.m_nCount = 1;
-        m_dlg.m_nFrom = 1;
-        m_dlg.m_nTo = 6;
-    }
     QWidget* Widget(UINT id) { return m_dlg.GetDlgItem(id)->GetWidget(); }
 
-    CVorlDlg m_dlg;
+    CFirstRunDlg m_dlg;
 };
 
 TEST_F(MainWindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
