@@ -14,7 +14,7 @@ std::int64_t ThrowDicePlain(DieRandom& random, int sides, int count) {
 }
 
 std::int64_t ThrowDice(DieRandom& random, int sides, int count) {
-    // Below a few columns' worth, drawing one value at a time is quicker than setting up columns.
+    // Below about a million draws, one value at a time is quicker than setting up the columns.
     constexpr int kFewDraws = 1 << 20;
     if (count < kFewDraws || !HasFastSumOfRemainders(sides)) {
         return ThrowDicePlain(random, sides, count);
