@@ -12,8 +12,10 @@ werror=OFF
 bash scripts/build.sh
 ctest --test-dir build --output-on-failure -j "$jobs"
 
-# Any report of a sanitizer ends its test with a failure.
+# Any report of a sanitizer ends its test with a failure; only leaks inside system libraries are
+# suppressed.
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
+export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B build-sanitize -G Ninja -DVORL_SANITIZE=ON -DVORL_WERROR="$werror"
 cmake --build build-sanitize
@@ -24,5 +26,5 @@ cmake --build build-fuzz
 ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 
 # Last, with the sanitizers off again in the tree that is packaged.
-unset ASAN_OPTIONS UBSAN_OPTIONS
+unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 bash tests/e2e/package_check.sh build
