@@ -8,7 +8,7 @@ packages=(
     qt6-base-dev libgl-dev fonts-dejavu-core
     googletest libgtest-dev libgmock-dev
     clang libclang-rt-14-dev
-    dpkg-dev desktop-file-utils appstream man-db
+    dpkg-dev file desktop-file-utils appstream man-db
     xvfb xdotool openbox x11-utils xclip
 )
 
