@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "dialogs/vorl_dlg.h"
+#include "platform/profile.h"
 
 namespace {
 constexpr const char* kSection = "ZERURE";
@@ -35,10 +36,15 @@ BOOL CVorlApp::InitInstance() {
 
     dlg.DoModal();
 
-    WriteProfileInt(kSection, "zerure", dlg.m_nDieType);
-    WriteProfileInt(kSection, "nhod", dlg.m_nCount);
-    WriteProfileInt(kSection, "od", ClampToInt(dlg.m_nFrom));
-    WriteProfileInt(kSection, "do", ClampToInt(dlg.m_nTo));
+    {
+        // One update for the four keys, so that copies of Vorl closing at once never leave a
+        // file that mixes their runs.
+        ProfileBatch store;
+        WriteProfileInt(kSection, "zerure", dlg.m_nDieType);
+        WriteProfileInt(kSection, "nhod", dlg.m_nCount);
+        WriteProfileInt(kSection, "od", ClampToInt(dlg.m_nFrom));
+        WriteProfileInt(kSection, "do", ClampToInt(dlg.m_nTo));
+    }
 
     // A dialog that never got a window never cleared its registration.
     m_pMainWnd = nullptr;

@@ -88,6 +88,14 @@ std::optional<SectionSpan> FindSection(std::string_view text, const std::vector<
     return std::nullopt;
 }
 
+// A UTF-8 byte-order mark is no part of the first line.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
 std::string_view LineEndOf(std::string_view text) {
     const std::size_t feed = text.find('\n');
     return feed != std::string_view::npos && feed > 0 && text[feed - 1] == '\r' ? "\r\n" : "\n";
@@ -96,6 +104,7 @@ std::string_view LineEndOf(std::string_view text) {
 
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key) {
+    text = WithoutByteOrderMark(text);
     const std::vector<Line> lines = SplitLines(text);
     const auto span = FindSection(text, lines, section);
     if (!span) return std::nullopt;
@@ -108,15 +117,17 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
+    const std::string_view body = WithoutByteOrderMark(text);
+    std::string result(text.substr(0, text.size() - body.size()));
+    text = body;
     const std::vector<Line> lines = SplitLines(text);
     const std::string_view lineEnd = LineEndOf(text);
     const std::string keyLine = std::string(key) + "=" + std::string(value);
-    std::string result;
 
     const auto span = FindSection(text, lines, section);
     if (!span) {
-        result = text;
-        if (!result.empty() && result.back() != '\n') result += lineEnd;
+        result += text;
+        if (!text.empty() && text.back() != '\n') result += lineEnd;
         result += "[" + std::string(section) + "]" + std::string(lineEnd) + keyLine +
                   std::string(lineEnd);
         return result;

@@ -6,7 +6,7 @@
 
 // The text of a settings file in the INI form, as bytes. Section and key names match regardless
 // of ASCII case and of the blanks around them; lines end in LF or CRLF; where a section or a key
-// occurs twice, the first one counts.
+// occurs twice, the first one counts. A leading UTF-8 byte-order mark is read past and kept.
 
 // The value of the key, without the blanks around it; nullopt when the section or key is missing.
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,

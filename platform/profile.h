@@ -1,5 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <string>
+#include <vector>
+
 #include "platform/types.h"
 
 // Settings files of the INI kind. A bare file name lives in the user's configuration directory
@@ -12,6 +16,34 @@ int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
 
 // Stores the value text of the key. The file is replaced atomically under a lock, so that it
 // holds either the old or the new text, never a part; a symlink is written through and stays a
-// link. A read-only file is left alone and gives FALSE, as does any other failure.
+// link. A read-only file is left alone and gives FALSE, as does any other failure. While a
+// ProfileBatch is open the key joins it instead, and the call gives TRUE.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName);
+
+// How long a store waits for another writer before it gives up, storing nothing.
+inline constexpr std::chrono::milliseconds kProfileLockWait = std::chrono::seconds(10);
+
+// Collects the writes made while it is open and stores them at its end as one update of each
+// file, under one lock, so that a reader never sees some of them without the others.
+class ProfileBatch {
+public:
+    explicit ProfileBatch(std::chrono::milliseconds lockWait = kProfileLockWait);
+    ~ProfileBatch();
+    ProfileBatch(const ProfileBatch&) = delete;
+    ProfileBatch& operator=(const ProfileBatch&) = delete;
+
+    // Stores what was collected; TRUE when all of it reached its files. What failed is said in
+    // one line on stderr.
+    BOOL Commit();
+
+private:
+    friend BOOL WritePrivateProfileString(const char*, const char*, const char*, const char*);
+    struct Write {
+        std::string fileName, section, key, value;
+    };
+
+    std::chrono::milliseconds m_lockWait;
+    std::vector<Write> m_writes;
+    ProfileBatch* m_outer;
+};

@@ -28,6 +28,7 @@ TEST(IniText, FindsValuesRegardlessOfCaseBlanksAndLineEnds) {
         {"value with equals", "[ZERURE]\nnhod=a=b\n", "nhod", "a=b"},
         {"line without equals", "[ZERURE]\nnhod\n", "nhod", std::nullopt},
         {"NUL bytes elsewhere", "x\0y\n[ZERURE]\nnhod=3\n"s, "nhod", "3"},
+        {"byte-order mark before the first section", "\xEF\xBB\xBF[ZERURE]\nnhod=4\n", "nhod", "4"},
     };
     for (const auto& c : cases) {
         const auto found = FindIniValue(c.text, "ZERURE", c.key);
@@ -87,6 +88,9 @@ TEST(IniText, SettingAKeyKeepsEveryOtherByte) {
          "[ZERURE]\r\nx=1\r\r\nnhod=1\r\n"},
         {"odd bytes elsewhere kept", "\xFF\xFE;\x01\n[ZERURE]\nnhod=1\n", "nhod", "2",
          "\xFF\xFE;\x01\n[ZERURE]\nnhod=2\n"},
+        {"byte-order mark read past and kept", "\xEF\xBB\xBF[ZERURE]\nnhod=4\n", "nhod", "5",
+         "\xEF\xBB\xBF[ZERURE]\nnhod=5\n"},
+        {"byte-order mark alone", "\xEF\xBB\xBF", "nhod", "5", "\xEF\xBB\xBF[ZERURE]\nnhod=5\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SetIniValue(c.before, "ZERURE", c.key, c.value), c.after) << c.what;

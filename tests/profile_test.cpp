@@ -48,7 +48,9 @@ TEST_F(ProfileFile, FirstRunCreatesTheDirectoryAndTheFiveLines) {
     EXPECT_TRUE(Store("od", "1"));
     EXPECT_TRUE(Store("do", "6"));
     EXPECT_EQ(Read(PathOf("vorl.ini")), "[ZERURE]\nzerure=1\nnhod=1\nod=1\ndo=6\n");
-    EXPECT_FALSE(QFile::exists(PathOf("vorl.ini.lock"))) << "the lock goes with the write";
+    EXPECT_EQ(QDir(m_config).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"vorl.ini", "vorl.ini.lock"}))
+        << "the lock file stays, nothing else is left";
 }
 
 TEST_F(ProfileFile, ReadsBackExtremeAndNegativeValues) {
@@ -92,6 +94,12 @@ TEST_F(ProfileFile, ThingsThatAreNoSettingsFileGiveDefaultsAndAreLeftAlone) {
     EXPECT_FALSE(Store("nhod", "5"));
     EXPECT_TRUE(QFileInfo(PathOf("vorl.ini")).isDir());
     QDir(PathOf("vorl.ini")).removeRecursively();
+
+    // A FIFO, which must not hang the reader.
+    ASSERT_EQ(mkfifo(PathOf("vorl.ini").toLocal8Bit().constData(), 0644), 0);
+    EXPECT_EQ(Load("nhod", 7), 7);
+    EXPECT_FALSE(Store("nhod", "5"));
+    QFile::remove(PathOf("vorl.ini"));
 
     // A file where the configuration directory should be.
     QDir(m_config).removeRecursively();

@@ -1,15 +1,20 @@
-// The settings file under faults, with the real code in real processes: a write that fails half
-// way, a writer killed at any moment, two writers at once. Nothing may be lost.
+// The settings file under faults, with the real code in real processes: writes that fail half
+// way, writers killed at any moment, many writers at once, a lock held or left behind, files that
+// are no settings file. Nothing may be lost, and nothing may be left behind.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <random>
 #include <string>
@@ -22,14 +27,21 @@ extern char** environ;
 
 namespace {
 
-pid_t StartWriter(const std::vector<std::string>& arguments) {
+// Starts the writer with its stderr in `errorLog` when one is given.
+pid_t StartWriter(const std::vector<std::string>& arguments, const std::string& errorLog = {}) {
     std::vector<char*> argv{const_cast<char*>(PROFILE_WRITER)};
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    if (!errorLog.empty())
+        posix_spawn_file_actions_addopen(&actions, 2, errorLog.c_str(),
+                                         O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    if (posix_spawn(&pid, PROFILE_WRITER, nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
+    const int failed = posix_spawn(&pid, PROFILE_WRITER, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : pid;
 }
 
 int ExitStatusOf(pid_t pid) {
@@ -38,105 +50,189 @@ int ExitStatusOf(pid_t pid) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+std::string ReadFile(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
+    return file.readAll().toStdString();
+}
+
+// True when some process waits in flock for a lock held by `holder`'s side: the kernel lists
+// waiters as "-> FLOCK ..." lines with their pid.
+bool WaitsForALock(pid_t waiter) {
+    const std::string locks = ReadFile("/proc/locks");
+    return locks.find("-> FLOCK  ADVISORY  WRITE " + std::to_string(waiter) + " ") !=
+           std::string::npos;
+}
+
 class SettingsFaults : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_dir.isValid()); }
 
     std::string Path() const { return (m_dir.path() + "/vorl.ini").toStdString(); }
-    std::string Read() const {
-        QFile file(QString::fromStdString(Path()));
-        if (!file.open(QIODevice::ReadOnly)) return "<unreadable>";
-        return file.readAll().toStdString();
-    }
-    void Write(const std::string& text) const {
-        QFile file(QString::fromStdString(Path()));
+    std::string LockPath() const { return Path() + ".lock"; }
+    std::string Read() const { return ReadFile(QString::fromStdString(Path())); }
+    void Write(const std::string& text, const std::string& path = {}) const {
+        QFile file(QString::fromStdString(path.empty() ? Path() : path));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(text.data(), qint64(text.size()));
     }
     QStringList Files() const {
-        return QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+        return QDir(m_dir.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
     }
+    const QStringList kFileAndLock{"vorl.ini", "vorl.ini.lock"};
 
     QTemporaryDir m_dir;
 };
 
-// The text without the lines of these keys, to compare everything else.
-std::string WithoutKeys(std::string text, std::initializer_list<const char*> keys) {
-    for (const char* key : keys) text = SetIniValue(text, "ZERURE", key, "");
-    std::string kept;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        end = end == std::string::npos ? text.size() : end + 1;
-        const std::string line = text.substr(start, end - start);
-        bool isKey = false;
-        for (const char* key : keys) isKey = isKey || line.rfind(std::string(key) + "=", 0) == 0;
-        if (!isKey) kept += line;
-        start = end;
-    }
-    return kept;
+// The text with these keys set, as a writer that stored them leaves it.
+std::string WithKeys(std::string text,
+                     const std::vector<std::pair<std::string, std::string>>& keys) {
+    for (const auto& [key, value] : keys) text = SetIniValue(text, "ZERURE", key, value);
+    return text;
 }
 
-std::string OtherLines() {
+std::string OtherLines(int notes) {
     std::string text =
         "; settings of more than Vorl\r\n[OTHER]\r\nname=value\r\n[ZERURE]\r\nnhod=5\r\n";
-    for (int i = 0; i < 4000; ++i)
+    for (int i = 0; i < notes; ++i)
         text += "note" + std::to_string(i) + "=" + std::string(40, 'x') + "\r\n";
     return text + "[LAST]\r\nend=1\r\n";
 }
 
 TEST_F(SettingsFaults, AWriteThatFailsHalfWayLeavesTheOldFileByteForByte) {
-    const std::string old = OtherLines();
-    Write(old);
-    EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "--max-file-size", "8192", "nhod=6"})), 1);
-    EXPECT_EQ(Read(), old);
-    EXPECT_EQ(Files(), QStringList{"vorl.ini"}) << "no half-written file left behind";
+    const struct {
+        const char* what;
+        std::string old;
+        const char* sizeLimit;
+    } cases[] = {
+        {"180 KB file", OtherLines(4000), "8192"},
+        {"4.6 KB file", OtherLines(100), "4096"},
+        {"36-byte file", "[ZERURE]\nzerure=1\nnhod=1\nod=1\ndo=6\n", "40"},
+    };
+    for (const auto& c : cases) {
+        Write(c.old);
+        const std::string longValue(60, '7');
+        EXPECT_EQ(ExitStatusOf(StartWriter(
+                      {Path(), "--max-file-size", c.sizeLimit, "nhod=6", "od=" + longValue})),
+                  1)
+            << c.what;
+        EXPECT_EQ(Read(), c.old) << c.what;
+        EXPECT_EQ(Files(), kFileAndLock) << c.what << ": no half-written file left behind";
+    }
 }
 
-TEST_F(SettingsFaults, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
-    const std::string old = OtherLines();
+TEST_F(SettingsFaults, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFileAndAFreeLock) {
+    const std::string old = OtherLines(4000);
     Write(old);
     std::mt19937 random(42);
-    for (int attempt = 0; attempt < 25; ++attempt) {
+    for (int attempt = 0; attempt < 40; ++attempt) {
         const pid_t writer = StartWriter({Path(), "--repeat", "1000000", "nhod=#", "od=#"});
         ASSERT_GT(writer, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 30000));
+        // From before the writer's first lock to deep in its loop.
+        std::this_thread::sleep_for(std::chrono::microseconds(random() % 40000));
         kill(writer, SIGKILL);
         ExitStatusOf(writer);
+
+        const int lock = open(LockPath().c_str(), O_RDONLY | O_CLOEXEC);
+        if (lock >= 0) {
+            EXPECT_EQ(flock(lock, LOCK_EX | LOCK_NB), 0)
+                << attempt << ": the lock died with its holder";
+            close(lock);
+        }
         const std::string now = Read();
-        ASSERT_EQ(WithoutKeys(now, {"nhod", "od"}), WithoutKeys(old, {"nhod", "od"})) << attempt;
-        ASSERT_TRUE(FindIniValue(now, "ZERURE", "nhod").has_value()) << attempt;
+        const auto nhod = FindIniValue(now, "ZERURE", "nhod");
+        ASSERT_TRUE(nhod.has_value()) << attempt;
+        const std::string value(*nhod);
+        ASSERT_TRUE(now == WithKeys(old, {{"nhod", value}, {"od", value}}) ||
+                    (value == "5" && now == old))
+            << attempt << ": both keys of one update, or the old file";
     }
-    // A lock left by a killed writer does not stop the next one.
-    EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "nhod=7"})), 0);
+    // Whatever a killed writer left does not stop the next one, which cleans it up.
+    EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "--lock-wait-ms", "0", "nhod=7"})), 0);
     EXPECT_EQ(IniValueToInt(*FindIniValue(Read(), "ZERURE", "nhod")), 7);
+    EXPECT_EQ(Files(), kFileAndLock);
 }
 
-TEST_F(SettingsFaults, TwoWritersAtOnceLeaveOneValueOfEitherForEachKey) {
-    const std::string old = OtherLines();
-    Write(old);
-    const pid_t first =
-        StartWriter({Path(), "--repeat", "60", "zerure=1", "nhod=11", "od=111", "do=1111"});
-    const pid_t second =
-        StartWriter({Path(), "--repeat", "60", "zerure=2", "nhod=22", "od=222", "do=2222"});
-    EXPECT_EQ(ExitStatusOf(first), 0);
-    EXPECT_EQ(ExitStatusOf(second), 0);
-    const std::string now = Read();
-    const struct {
-        const char* key;
-        int first, second;
-    } keys[] = {{"zerure", 1, 2}, {"nhod", 11, 22}, {"od", 111, 222}, {"do", 1111, 2222}};
-    for (const auto& k : keys) {
-        const auto value = FindIniValue(now, "ZERURE", k.key);
-        ASSERT_TRUE(value.has_value()) << k.key;
-        const int read = IniValueToInt(*value);
-        EXPECT_TRUE(read == k.first || read == k.second) << k.key << "=" << read;
-        EXPECT_EQ(now.find("\n" + std::string(k.key) + "="),
-                  now.rfind("\n" + std::string(k.key) + "="))
-            << "one line for " << k.key;
+TEST_F(SettingsFaults, ALockFileLeftBehindStopsNoWriter) {
+    for (const std::string left : {"", "1\n", "4711\nhost\napp\n"}) {
+        Write(left, LockPath());
+        // A bound of 0: the lock must be free at the first try.
+        EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "--lock-wait-ms", "0", "nhod=8"})), 0)
+            << "lock file holding '" << left << "'";
+        EXPECT_EQ(Read(), "[ZERURE]\nnhod=8\n");
+        EXPECT_EQ(Files(), kFileAndLock);
     }
-    EXPECT_EQ(WithoutKeys(now, {"zerure", "nhod", "od", "do"}),
-              WithoutKeys(old, {"zerure", "nhod", "od", "do"}));
+}
+
+TEST_F(SettingsFaults, ManyCopiesClosingAtOnceLeaveTheWholeRunOfOne) {
+    const std::string old = OtherLines(4000);
+    Write(old);
+    std::vector<pid_t> writers;
+    for (int n = 1; n <= 6; ++n) {
+        const std::string v = std::to_string(n);
+        writers.push_back(StartWriter({Path(), "--wait-for-ever", "--repeat", "15", "zerure=" + v,
+                                       "nhod=" + v + v, "od=" + v + v + v, "do=" + v + v + v + v}));
+    }
+    for (const pid_t writer : writers) EXPECT_EQ(ExitStatusOf(writer), 0);
+
+    const std::string now = Read();
+    const std::string v(*FindIniValue(now, "ZERURE", "zerure"));
+    EXPECT_EQ(
+        now,
+        WithKeys(old, {{"zerure", v}, {"nhod", v + v}, {"od", v + v + v}, {"do", v + v + v + v}}));
+    EXPECT_EQ(Files(), kFileAndLock);
+}
+
+TEST_F(SettingsFaults, AWriterWaitsForTheLockAndGivesUpOnlyAfterItsBound) {
+    const std::string old = OtherLines(10);
+    Write(old);
+    const int lock = open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+
+    QTemporaryDir logs;
+    const std::string errorLog = (logs.path() + "/stderr").toStdString();
+    EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "--lock-wait-ms", "200", "nhod=9"}, errorLog)), 1);
+    EXPECT_EQ(Read(), old);
+    const std::string said = ReadFile(QString::fromStdString(errorLog));
+    EXPECT_NE(said.find("held by another process"), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+
+    const pid_t patient = StartWriter({Path(), "--wait-for-ever", "nhod=9"});
+    while (!WaitsForALock(patient)) std::this_thread::yield();
+    EXPECT_EQ(waitpid(patient, nullptr, WNOHANG), 0) << "it went on without the lock";
+    EXPECT_EQ(Read(), old);
+    close(lock);
+    EXPECT_EQ(ExitStatusOf(patient), 0);
+    EXPECT_EQ(Read(), WithKeys(old, {{"nhod", "9"}}));
+}
+
+TEST_F(SettingsFaults, WhatIsNoSettingsFileGetsNoLockAndIsLeftAlone) {
+    const std::string fifo = (m_dir.path() + "/fifo").toStdString();
+    const std::string folder = (m_dir.path() + "/folder").toStdString();
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
+    for (const std::string& target : {std::string("/dev/zero"), fifo, folder}) {
+        ASSERT_EQ(symlink(target.c_str(), Path().c_str()), 0);
+        EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "nhod=3"})), 1) << target;
+        EXPECT_FALSE(QFile::exists(QString::fromStdString(target + ".lock"))) << target;
+        EXPECT_EQ(Files(), (QStringList{"fifo", "folder", "vorl.ini"})) << target;
+        ASSERT_EQ(unlink(Path().c_str()), 0);
+    }
+}
+
+TEST_F(SettingsFaults, ALockFileTheWriterMayNotWriteStillLocks) {
+    // Made by another user, as root leaves it after running Vorl once.
+    Write("", LockPath());
+    std::vector<std::string> arguments{Path(), "--lock-wait-ms", "0", "nhod=4"};
+    if (geteuid() == 0) {
+        ASSERT_EQ(chmod(m_dir.path().toLocal8Bit().constData(), 0777), 0);
+        arguments.insert(arguments.begin() + 1, {"--as-user", "65534"});
+    } else {
+        ASSERT_EQ(chmod(LockPath().c_str(), 0444), 0);
+    }
+    EXPECT_EQ(ExitStatusOf(StartWriter(arguments)), 0);
+    EXPECT_EQ(Read(), "[ZERURE]\nnhod=4\n");
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
-// Stores keys of the section ZERURE as Vorl does, for the fault tests: another process that can
-// be limited, killed or run twice at once.
-//   profile_writer <file> [--max-file-size <bytes>] [--repeat <n>] <key>=<value>...
-// A value "#" stands for the number of the repetition. Exits 0 when every write succeeded.
+// Stores keys of the section ZERURE as Vorl does when it closes, for the fault tests: another
+// process that can be limited, killed or run many times at once.
+//   profile_writer <file> [--max-file-size <bytes>] [--lock-wait-ms <ms>|--wait-for-ever]
+//                  [--as-user <uid>] [--repeat <n>] <key>=<value>...
+// Each repetition stores all the keys as one update. A value "#" stands for the number of the
+// repetition. Exits 0 when every update was stored.
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <cstdlib>
@@ -12,11 +15,13 @@
 #include <vector>
 
 #include "platform/profile.h"
+#include "platform/settings_file.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) return 2;
     const char* file = argv[1];
     long repeat = 1;
+    std::chrono::milliseconds lockWait = kProfileLockWait;
     std::vector<std::pair<std::string, std::string>> keys;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--max-file-size") == 0 && i + 1 < argc) {
@@ -25,6 +30,13 @@ int main(int argc, char** argv) {
             const rlim_t limit = std::strtoul(argv[++i], nullptr, 10);
             const rlimit size{limit, limit};
             if (setrlimit(RLIMIT_FSIZE, &size) != 0) return 2;
+        } else if (std::strcmp(argv[i], "--lock-wait-ms") == 0 && i + 1 < argc) {
+            lockWait = std::chrono::milliseconds(std::strtol(argv[++i], nullptr, 10));
+        } else if (std::strcmp(argv[i], "--wait-for-ever") == 0) {
+            lockWait = kWaitForLockForEver;
+        } else if (std::strcmp(argv[i], "--as-user") == 0 && i + 1 < argc) {
+            const uid_t user = uid_t(std::strtoul(argv[++i], nullptr, 10));
+            if (setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0) return 2;
         } else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
             repeat = std::strtol(argv[++i], nullptr, 10);
         } else if (const char* equals = std::strchr(argv[i], '=')) {
@@ -33,10 +45,12 @@ int main(int argc, char** argv) {
     }
     bool stored = true;
     for (long n = 0; n < repeat; ++n) {
+        ProfileBatch run(lockWait);
         for (const auto& [key, value] : keys) {
             const std::string text = value == "#" ? std::to_string(n) : value;
-            stored = WritePrivateProfileString("ZERURE", key.c_str(), text.c_str(), file) && stored;
+            WritePrivateProfileString("ZERURE", key.c_str(), text.c_str(), file);
         }
+        stored = run.Commit() && stored;
     }
     return stored ? 0 : 1;
 }

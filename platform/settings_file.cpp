@@ -1,0 +1,220 @@
+#include "platform/settings_file.h"
+
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+
+#include "platform/ini_text.h"
+
+namespace {
+// Larger files are not settings of ours: they are neither read nor rewritten.
+constexpr off_t kLargestFile = 64 * 1024 * 1024;
+
+std::string Problem(const std::string& what, const std::string& path) {
+    return what + " " + path + ": " + std::strerror(errno);
+}
+
+// Closes the descriptor when the scope ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    // Closes now, reporting what close reports.
+    bool Close() {
+        const int fd = m_fd;
+        m_fd = -1;
+        return close(fd) == 0;
+    }
+
+private:
+    int m_fd;
+};
+
+std::optional<std::string> ReadAll(int fd) {
+    struct stat status {};
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestFile)
+        return std::nullopt;
+    std::string text(std::size_t(status.st_size), '\0');
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t got = read(fd, text.data() + done, text.size() - done);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return std::nullopt;
+        if (got == 0) break;  // shortened since fstat
+        done += std::size_t(got);
+    }
+    text.resize(done);
+    return text;
+}
+
+// A file of ours to rewrite: absent, or regular and not made read-only by its owner. Root may
+// write anything, so the permission bits decide too.
+enum class Target { Absent, Writable, LeaveAlone, Unknown };
+
+Target CheckTarget(const std::string& path, struct stat& status) {
+    if (lstat(path.c_str(), &status) != 0)
+        return errno == ENOENT ? Target::Absent : Target::Unknown;
+    if (!S_ISREG(status.st_mode)) return Target::LeaveAlone;
+    if ((status.st_mode & 0222) == 0 || faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+        return Target::LeaveAlone;
+    return Target::Writable;
+}
+
+void Ignore(int) {}
+
+// Waits for the exclusive lock by blocking in flock, which a periodic timer interrupts so that
+// the deadline is seen even when a tick lands just before flock starts.
+bool LockWithin(int fd, std::chrono::milliseconds wait) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK || wait <= std::chrono::milliseconds(0)) return false;
+    if (wait == kWaitForLockForEver) {
+        while (flock(fd, LOCK_EX) != 0) {
+            if (errno != EINTR) return false;
+        }
+        return true;
+    }
+
+    struct sigaction quiet {
+    }, previous{};
+    quiet.sa_handler = Ignore;  // no SA_RESTART: the tick must end flock with EINTR
+    sigemptyset(&quiet.sa_mask);
+    sigset_t alarm{}, mask{};
+    sigemptyset(&alarm);
+    sigaddset(&alarm, SIGALRM);
+    if (sigaction(SIGALRM, &quiet, &previous) != 0) return false;
+    pthread_sigmask(SIG_UNBLOCK, &alarm, &mask);
+
+    sigevent event{};
+    event.sigev_notify = SIGEV_THREAD_ID;
+    event.sigev_signo = SIGALRM;
+    event._sigev_un._tid = gettid();  // glibc names no macro for it
+    timer_t timer{};
+    bool locked = false;
+    if (timer_create(CLOCK_MONOTONIC, &event, &timer) == 0) {
+        constexpr long kTickNs = 20'000'000;
+        itimerspec ticks{};
+        ticks.it_value = {0, kTickNs};
+        ticks.it_interval = {0, kTickNs};
+        const auto deadline = std::chrono::steady_clock::now() + wait;
+        if (timer_settime(timer, 0, &ticks, nullptr) == 0) {
+            while (!(locked = flock(fd, LOCK_EX) == 0) && errno == EINTR &&
+                   std::chrono::steady_clock::now() < deadline) {
+            }
+        }
+        // A tick generated before the timer goes is delivered when timer_delete returns, while
+        // the quiet handler is still in place.
+        timer_delete(timer);
+    }
+    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
+    sigaction(SIGALRM, &previous, nullptr);
+    return locked;
+}
+
+bool WriteAll(int fd, const std::string& text) {
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t wrote = write(fd, text.data() + done, text.size() - done);
+        if (wrote < 0 && errno == EINTR) continue;
+        if (wrote <= 0) {
+            if (wrote == 0) errno = EIO;
+            return false;
+        }
+        done += std::size_t(wrote);
+    }
+    return true;
+}
+
+std::string DirectoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Writes the text to `temporary`, fully on disk, with the old file's mode and owner.
+std::string WriteTemporary(const std::string& temporary, const std::string& text,
+                           const Target target, const struct stat& old) {
+    if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
+        return Problem("cannot remove", temporary);
+    Descriptor file(
+        open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (file.Get() < 0) return Problem("cannot create", temporary);
+    if (target == Target::Writable) {
+        if (fchmod(file.Get(), old.st_mode & 07777) != 0)
+            return Problem("cannot set the mode of", temporary);
+        if (geteuid() == 0 && fchown(file.Get(), old.st_uid, old.st_gid) != 0)
+            return Problem("cannot set the owner of", temporary);
+    }
+    if (!WriteAll(file.Get(), text)) return Problem("cannot write", temporary);
+    if (fdatasync(file.Get()) != 0) return Problem("cannot sync", temporary);
+    if (!file.Close()) return Problem("cannot close", temporary);
+    return {};
+}
+}  // namespace
+
+std::optional<std::string> ReadSettingsText(const std::string& path) {
+    // O_NONBLOCK: a FIFO put where the file should be must not hang the reader.
+    Descriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) return errno == ENOENT ? std::optional<std::string>("") : std::nullopt;
+    return ReadAll(file.Get());
+}
+
+SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector<SettingsKey>& keys,
+                                      std::chrono::milliseconds lockWait) {
+    struct stat old {};
+    Target target = CheckTarget(path, old);
+    if (target == Target::LeaveAlone) return {};
+    if (target == Target::Unknown) return {false, Problem("cannot inspect", path)};
+
+    const std::string lockPath = path + ".lock";
+    // A lock file we may not write to locks just as well when opened for reading.
+    int lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const bool mayNotWrite = lockFd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+    if (mayNotWrite) lockFd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (lockFd < 0) {
+        // No lock in a folder that cannot be written: nothing could be stored anyway.
+        return {false, mayNotWrite ? "" : Problem("cannot open", lockPath)};
+    }
+    Descriptor lock(lockFd);
+    if (!LockWithin(lock.Get(), lockWait)) {
+        return {false, "settings not stored: " + lockPath + " is held by another process"};
+    }
+
+    // Another writer may have replaced the file while we waited.
+    target = CheckTarget(path, old);
+    if (target == Target::LeaveAlone) return {};
+    if (target == Target::Unknown) return {false, Problem("cannot inspect", path)};
+    const std::optional<std::string> oldText =
+        target == Target::Absent ? std::optional<std::string>("") : ReadSettingsText(path);
+    if (!oldText) return {false, Problem("cannot read", path)};
+
+    std::string text = *oldText;
+    for (const SettingsKey& key : keys) text = SetIniValue(text, key.section, key.key, key.value);
+    if (target != Target::Absent && text == *oldText) return {true, {}};
+
+    const std::string temporary = path + ".new";
+    std::string problem = WriteTemporary(temporary, text, target, old);
+    if (problem.empty() && rename(temporary.c_str(), path.c_str()) != 0)
+        problem = Problem("cannot replace", path);
+    if (!problem.empty()) {
+        unlink(temporary.c_str());
+        return {false, problem};
+    }
+    const std::string directory = DirectoryOf(path);
+    Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0 || fsync(folder.Get()) != 0)
+        return {false, Problem("cannot sync", directory)};
+    return {true, {}};
+}
