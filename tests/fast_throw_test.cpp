@@ -69,6 +69,11 @@ TEST(FastThrow, ThrowEqualsThePlainThrowAndMovesTheGeneratorAsFar) {
 // path changes its ways: at and around half the period, and just before its end, where the
 // throw is computed from the draws that complete the period.
 TEST(FastThrow, LargestCountsEqualThePlainLoopOverAWholePeriod) {
+#ifdef __SANITIZE_ADDRESS__
+    // The 2^31 plain draws take half a minute under the sanitizers and touch no memory but a few
+    // sums: the plain build proves the same arithmetic, and the cases above cover the memory.
+    GTEST_SKIP() << "left to the build without sanitizers";
+#endif
     constexpr std::uint32_t kSeed = 20261215;
     const std::vector<std::uint64_t> checkpoints = {
         (1ull << 30) - 1, 1ull << 30,       (1ull << 30) + 1, (1ull << 31) - 65537,

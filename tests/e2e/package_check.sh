@@ -1,40 +1,60 @@
 #!/usr/bin/env bash
-# The Debian package as a user meets it: its desktop entry, metadata and manual pages validate;
-# it installs with apt-get, its menu entry starts the dialog, and it removes without a trace.
-# Needs root (or sudo) and a built tree:  package_check.sh <build folder>
+# The Debian package as a user meets it: it holds what a desktop needs, its desktop entry,
+# metadata and manual pages validate, and the program it holds starts the dialog from its menu
+# entry's command. Nothing is installed on this machine: the package is unpacked into a folder.
+# Under CI=true it is also installed with apt-get and removed without a trace, but only on a
+# machine where no vorl package was installed before.
+#   package_check.sh <build folder>
 build=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 
 rm -f "$build"/vorl_*.deb
 (cd "$build" && cpack -G DEB >"$work/cpack.log") || fail "cpack: $(cat "$work/cpack.log")"
 deb=$(ls "$build"/vorl_*.deb)
 echo "package: $deb"
 
-stage="$work/stage"
-cmake --install "$build" --prefix "$stage" >/dev/null
-desktop-file-validate "$stage/share/applications/vorl.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$stage"/share/metainfo/*.metainfo.xml || fail "AppStream metadata"
-for page in "$stage/share/man/man6/vorl.6" "$stage/share/man/cs/man6/vorl.6"; do
+root="$work/root"
+dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
+for path in usr/bin/vorl usr/lib/vorl/vorl usr/lib/vorl/vorl-help usr/lib/vorl/vorl.HLP \
+    usr/share/applications/vorl.desktop usr/share/man/man6/vorl.6 usr/share/man/cs/man6/vorl.6 \
+    usr/share/icons/hicolor/32x32/apps/vorl.png usr/share/icons/hicolor/scalable/apps/vorl.svg; do
+    [ -e "$root/$path" ] || fail "the package lacks /$path: $(dpkg-deb -c "$deb")"
+done
+desktop-file-validate "$root/usr/share/applications/vorl.desktop" || fail "desktop entry"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "AppStream metadata"
+for page in "$root/usr/share/man/man6/vorl.6" "$root/usr/share/man/cs/man6/vorl.6"; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
+command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/vorl.desktop")
 
+# Runs the menu entry's command from the folder that holds `bin/` and closes the dialog again.
+start_and_close() {
+    PATH="$1/bin:$PATH" $command >"$work/vorl.log" 2>&1 &
+    pids+=($!)
+    local window
+    window=$(wait_window Zerure)
+    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' ||
+        fail "no large icon for high-DPI desktops"
+    xdotool windowactivate --sync "$window"
+    keys Escape
+    wait_gone Zerure
+    wait_exit "${pids[-1]}"
+}
+start_and_close "$root/usr"
+echo "PASS: the unpacked package starts"
+
+[ "${CI:-}" = true ] || exit 0
+if dpkg-query -W -f='${Status}' vorl 2>/dev/null | grep -qv '^unknown\|not-installed'; then
+    echo "SKIP: install check: a vorl package is on this machine already, and it stays"
+    exit 0
+fi
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "$deb" >"$work/install.log" 2>&1 ||
     fail "apt-get install: $(tail -5 "$work/install.log")"
 mapfile -t files < <(dpkg -L vorl | while read -r path; do [ -d "$path" ] || echo "$path"; done)
-
-# The menu entry's command, as a desktop would run it.
-command=$(sed -n 's/^Exec=//p' /usr/share/applications/vorl.desktop)
-$command >"$work/vorl.log" 2>&1 &
-pids+=($!)
-window=$(wait_window Zerure)
-xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' || fail "no large icon for high-DPI desktops"
-xdotool windowactivate --sync "$window"
-keys Escape
-wait_gone Zerure
-
+start_and_close /usr
 "${as_root[@]}" apt-get remove --purge -y vorl >"$work/remove.log" 2>&1 || fail "apt-get remove"
 for path in "${files[@]}"; do
     [ -e "$path" ] || [ -L "$path" ] && fail "left behind: $path"

@@ -8,7 +8,6 @@ pids+=($!)
 first_run=$!
 window=$(wait_window Zerure)
 xdotool windowactivate --sync "$window"
-sleep 0.3
 
 keys Tab                      # from "Hoď" to the count, whose text is selected
 type_text 3
@@ -20,7 +19,7 @@ result=$(copied_field)
 
 keys Escape
 wait_gone Zerure
-wait "$first_run" || fail "vorl ended with status $?"
+wait_exit "$first_run"
 expected=$'[ZERURE]\nzerure=1\nnhod=3\nod=3\ndo=18'
 [ "$(cat "$XDG_CONFIG_HOME/vorl.ini")" = "$expected" ] ||
     fail "settings after the run: $(cat "$XDG_CONFIG_HOME/vorl.ini")"
@@ -31,11 +30,10 @@ pids+=($!)
 second_run=$!
 window=$(wait_window Zerure)
 xdotool windowactivate --sync "$window"
-sleep 0.3
 keys Tab
 count=$(copied_field)
 [ "$count" = 3 ] || fail "the count came back as '$count'"
 keys alt+k
 wait_gone Zerure
-wait "$second_run" || fail "vorl ended with status $?"
+wait_exit "$second_run"
 echo "PASS"

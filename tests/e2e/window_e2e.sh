@@ -9,7 +9,8 @@ source "$(dirname "$0")/x_session.sh"
 pids+=($!)
 run=$!
 main=$(wait_window Zerure)
-sleep 0.5
+managed() { xprop -id "$1" _NET_FRAME_EXTENTS _NET_WM_ALLOWED_ACTIONS | grep -vq 'not found'; }
+wait_for "the window manager to frame the main window" managed "$main"
 
 hints=$(xprop -id "$main" WM_NORMAL_HINTS)
 min=$(awk '/minimum size/ {print $5, $7}' <<<"$hints")
@@ -23,41 +24,54 @@ icons=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort
 grep -q 'Icon (16 x 16)' <<<"$icons" && grep -q 'Icon (32 x 32)' <<<"$icons" ||
     fail "icons: $icons"
 
-read -r ml mt mw mh <<<"$(frame_of "$main")"
 read -r al at aw ah <<<"$(work_area)"
-[ "$ml $mt" = "$(centred_on "$mw" "$mh" "$al" "$at" "$aw" "$ah" "$al" "$at" "$aw" "$ah")" ] ||
-    fail "main window at $ml,$mt (${mw}x$mh), work area $al $at $aw $ah"
+main_centred() {
+    read -r ml mt mw mh <<<"$(frame_of "$main")"
+    [ "$ml $mt" = "$(centred_on "$mw" "$mh" "$al" "$at" "$aw" "$ah" "$al" "$at" "$aw" "$ah")" ]
+}
+wait_for "the main window centred in the work area $al $at $aw $ah" main_centred
 [ -n "${VORL_SCREENSHOTS:-}" ] && import -window root -crop "${mw}x$mh+$ml+$mt" "$VORL_SCREENSHOTS/vorl.png"
+
+# The visible windows of Vorl, its popup menus included.
+vorl_windows() { xdotool search --onlyvisible --pid "$run" 2>/dev/null | wc -l; }
+more_windows_than() { [ "$(vorl_windows)" -gt "$1" ]; }
+
+about_centred() {
+    read -r ml mt mw mh <<<"$(frame_of "$main")"
+    read -r bl bt bw bh <<<"$(frame_of "$about")"
+    [ "$bl $bt" = "$(centred_on "$bw" "$bh" "$ml" "$mt" "$mw" "$mh" "$al" "$at" "$aw" "$ah")" ]
+}
 
 open_about() {
     xdotool windowactivate --sync "$main"
+    local before
+    before=$(vorl_windows)
+    read -r _ _ _ mh <<<"$(frame_of "$main")"
     xdotool mousemove --window "$main" 8 $((mh - 30)) click 3   # the dialog's background
-    sleep 0.4
+    wait_for "the window menu" more_windows_than "$before"
     keys Up Return                                              # the last item: the about box
     about=$(wait_window "O programu Vorl")
-    sleep 0.4
+    wait_for "the window manager to frame the about box" managed "$about"
 }
 
 open_about
-read -r ml mt mw mh <<<"$(frame_of "$main")"
-read -r bl bt bw bh <<<"$(frame_of "$about")"
-[ "$bl $bt" = "$(centred_on "$bw" "$bh" "$ml" "$mt" "$mw" "$mh" "$al" "$at" "$aw" "$ah")" ] ||
-    fail "about box at $bl,$bt (${bw}x$bh) over $ml,$mt (${mw}x$mh)"
+wait_for "the about box centred over the main window" about_centred
 [ -n "${VORL_SCREENSHOTS:-}" ] && import -window root -crop "${bw}x$bh+$bl+$bt" "$VORL_SCREENSHOTS/about.png"
 keys Escape
 wait_gone "O programu Vorl"
 
 # Near the right edge of the screen the box is pushed inside the work area.
+read -r _ _ mw _ <<<"$(frame_of "$main")"
 xdotool windowmove "$main" $((aw - mw + 10)) 300
-sleep 0.5
+moved() { read -r ml _ _ _ <<<"$(frame_of "$main")"; ((ml > aw / 2)); }
+wait_for "the main window at the right edge" moved
 open_about
-read -r ml mt mw mh <<<"$(frame_of "$main")"
-read -r bl bt bw bh <<<"$(frame_of "$about")"
-((bl + bw == al + aw)) || fail "about box at $bl (width $bw) beyond the work area's right edge $((al + aw))"
+at_right_edge() { read -r bl _ bw _ <<<"$(frame_of "$about")"; ((bl + bw == al + aw)); }
+wait_for "the about box inside the work area's right edge $((al + aw))" at_right_edge
 keys Return
 wait_gone "O programu Vorl"
-xdotool search --onlyvisible --name '^Zerure$' >/dev/null || fail "the about box closed the main window"
+visible_window Zerure >/dev/null || fail "the about box closed the main window"
 keys alt+k
 wait_gone Zerure
-wait "$run" || fail "vorl ended with status $?"
+wait_exit "$run"
 echo PASS

@@ -21,12 +21,6 @@ read -r -t 10 -u "$displayfd" display
 export DISPLAY=":$display"
 openbox >"$work/openbox.log" 2>&1 &
 pids+=($!)
-# Windows mapped before the window manager runs may stay unmanaged: wait for it to announce itself.
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.1
-done
-
 fail() {
     echo "FAIL: $*" >&2
     xwininfo -root -tree 2>&1 | head -30 >&2 || true
@@ -35,34 +29,50 @@ fail() {
     exit 1
 }
 
-# The id of the first window with this exact title, waiting up to 10 s for it.
+# Runs the command until it succeeds, for about 10 s at most; then the test fails, naming what
+# it waited for.
+wait_for() {
+    local what=$1
+    shift
+    for _ in $(seq 200); do
+        "$@" >/dev/null 2>&1 && return 0
+        sleep 0.05
+    done
+    fail "timed out waiting for $what"
+}
+
+visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .; }
+no_visible_window() { ! visible_window "$1"; }
+
+# The id of the first window with this exact title, once it is mapped.
 wait_window() {
-    local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    fail "no window '$1'"
+    wait_for "a window '$1'" visible_window "$1"
+    visible_window "$1"
+}
+wait_gone() { wait_for "the window '$1' to close" no_visible_window "$1"; }
+wait_exit() {
+    wait_for "process $1 to end" bash -c "! kill -0 $1"
+    wait "$1" || fail "process $1 ended with status $?"
 }
 
-wait_gone() {
-    for _ in $(seq 100); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    fail "window '$1' did not close"
-}
+# The keys go to the X server in order, so the program sees them in order; what follows waits
+# for what they do.
+keys() { xdotool key --delay 30 "$@"; }
+type_text() { xdotool type --delay 30 "$1"; }
 
-keys() { xdotool key --delay 30 "$@"; sleep 0.2; }
-type_text() { xdotool type --delay 30 "$1"; sleep 0.2; }
+clipboard_has_text() { [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
 
 # What the field that has the focus holds, copied as a user copies it.
 copied_field() {
     printf '' | xclip -selection clipboard
     keys ctrl+a ctrl+c
-    xclip -o -selection clipboard 2>/dev/null || true
+    wait_for "the field's text on the clipboard" clipboard_has_text
+    xclip -o -selection clipboard
 }
+
+wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# Windows mapped before the window manager runs may stay unmanaged.
+wait_for "the window manager" wm_announced
 
 # The outer rectangle of a window, frame included, as "left top width height".
 frame_of() {
