@@ -1,9 +1,12 @@
 #include "platform/control_widgets.h"
 
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -13,6 +16,28 @@
 namespace {
 constexpr int kIconPixels = 32;
 
+// Shrinks a radio button's circle to the height of its control, which the template fixes in
+// dialog units; the style's own size is taller than 8 units of a small font.
+class FittingIndicatorStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                    const QWidget* widget) const override {
+        const int size = QProxyStyle::pixelMetric(metric, option, widget);
+        const bool indicator =
+            metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+        return indicator && widget ? std::min(size, widget->height()) : size;
+    }
+};
+
+QStyle* RadioStyle() {
+    static QPointer<FittingIndicatorStyle> style;
+    if (!style) {
+        style = new FittingIndicatorStyle;
+        style->setParent(qApp);
+    }
+    return style;
+}
+
 // A radio button that, like the classic control, answers clicks anywhere in its rectangle, also
 // where it has no text to show.
 class RadioButton : public QRadioButton {
@@ -21,6 +46,23 @@ public:
 
 protected:
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
+
+// A push button that marks the keyboard focus the classic way, with a dotted rectangle inside
+// its edge, however the focus came to it.
+class PushButton : public QPushButton {
+public:
+    using QPushButton::QPushButton;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPushButton::paintEvent(event);
+        if (!hasFocus()) return;
+        QPainter painter(this);
+        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+        constexpr int kInset = 3;
+        painter.drawRect(rect().adjusted(kInset, kInset, -kInset - 1, -kInset - 1));
+    }
 };
 
 // A frame drawn the classic way: an etched line whose top runs through the middle of the
@@ -49,7 +91,7 @@ protected:
 };
 
 QWidget* CreateButton(const ControlTemplate& control, const QString& text, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+    auto* button = new PushButton(text, parent);
     // Enter and mnemonics are the dialog's to route; Qt's own default-button logic stays out.
     button->setAutoDefault(false);
     button->setDefault(control.kind == ControlKind::DefPushButton);
@@ -80,14 +122,19 @@ QWidget* CreateWidget(const ControlTemplate& control, QWidget* parent) {
             return CreateButton(control, text, parent);
         case ControlKind::AutoRadioButton: {
             auto* radio = new RadioButton(text, parent);
+            radio->setStyle(RadioStyle());
             radio->setAutoExclusive(false);  // the dialog checks within the template's group
             radio->setShortcut({});
             return radio;
         }
         case ControlKind::Edit:
             return CreateEdit(control, text, parent);
-        case ControlKind::GroupBox:
-            return new GroupFrame(text, parent);
+        case ControlKind::GroupBox: {
+            // A frame takes no clicks, as the classic one: they go to what it surrounds.
+            auto* frame = new GroupFrame(text, parent);
+            frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+            return frame;
+        }
         case ControlKind::Static: {
             auto* label = new QLabel(text, parent);
             label->setTextFormat(Qt::PlainText);

@@ -55,8 +55,9 @@ void SetWindowTextIfChanged(CWnd* control, const CString& text) {
     if (control->GetWindowText() != text) control->SetWindowText(text);
 }
 
-int ReadInteger(CDataExchange* pDX, CWnd* edit) {
-    const std::optional<int> value = IntegerFromDialogText(edit->GetWindowText());
+template <class Integer>
+Integer ReadInteger(CDataExchange* pDX, CWnd* edit) {
+    const std::optional<Integer> value = IntegerFromDialogText<Integer>(edit->GetWindowText());
     if (!value) {
         AfxMessageBox(AFX_IDP_PARSE_INT);
         pDX->Fail();
@@ -68,7 +69,7 @@ template <class Integer>
 void TransferInteger(CDataExchange* pDX, UINT id, Integer& value) {
     CWnd* edit = pDX->PrepareEditCtrl(id);
     if (pDX->m_bSaveAndValidate) {
-        value = ReadInteger(pDX, edit);
+        value = ReadInteger<Integer>(pDX, edit);
     } else {
         SetWindowTextIfChanged(edit, std::to_string(value));
     }

@@ -1,6 +1,7 @@
 #include "platform/dialog.h"
 
 #include "platform/dialog_window.h"
+#include "platform/help.h"
 #include "platform/modal_owner.h"
 #include "platform/win_app.h"
 
@@ -31,7 +32,10 @@ INT_PTR CDialog::DoModal() {
             window.RunUntilEnded(m_bEnded);
         }
     }
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) app->m_pMainWnd = nullptr;
+    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
+        app->m_pMainWnd = nullptr;
+        QuitHelp();
+    }
     return m_nModalResult;
 }
 

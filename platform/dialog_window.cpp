@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 
 #include "platform/control_widgets.h"
@@ -67,12 +68,11 @@ void DialogWindow::CreateControls() {
         widget->installEventFilter(this);
         ConnectNotifications(*m_dialog.AddControl(layout, widget));
     }
-    // Earlier controls lie on top of later ones (frames come last), and the focus moves through
-    // the controls in window order.
+    // The widgets stay in window order, which is also the order a screen reader walks; frames
+    // let the pointer through to what lies under them. The focus moves in window order.
     QWidget* previous = nullptr;
     for (const auto& control : m_dialog.GetControls()) {
         QWidget* widget = control->GetWidget();
-        widget->lower();
         if (widget->focusPolicy() == Qt::NoFocus) continue;
         if (previous) setTabOrder(previous, widget);
         previous = widget;
@@ -229,10 +229,24 @@ bool DialogWindow::HandleDialogKey(QKeyEvent* event) {
     return PressMnemonic(text[0]) || (modifiers & Qt::AltModifier);
 }
 
+void DialogWindow::MoveDefaultFrame(const CWnd* focused) {
+    // A push button with the focus is the one Enter presses, and shows it; elsewhere the
+    // template's default button does.
+    const bool buttonFocused = IsPushButton(focused);
+    for (const auto& control : m_dialog.GetControls()) {
+        if (!IsPushButton(control.get())) continue;
+        const bool isDefault =
+            buttonFocused ? control.get() == focused
+                          : control->GetControlTemplate()->kind == ControlKind::DefPushButton;
+        static_cast<QPushButton*>(control->GetWidget())->setDefault(isDefault);
+    }
+}
+
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     CWnd* control = ControlOf(watched);
     if (!control) return QDialog::eventFilter(watched, event);
     const ControlTemplate& layout = *control->GetControlTemplate();
+    if (event->type() == QEvent::FocusIn) MoveDefaultFrame(control);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

@@ -37,6 +37,7 @@ private:
     bool MoveInRadioGroup(CWnd& radio, int step);
     void ClickRadio(CWnd& radio);
     void PressButton(UINT id);
+    void MoveDefaultFrame(const CWnd* focused);
     void ShowSystemMenu(QPoint globalPosition);
     CWnd* ControlOf(QObject* widget) const;
 

@@ -2,20 +2,52 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <memory>
 
 #include "platform/framework_strings.h"
 #include "platform/message_box.h"
 
 namespace {
 constexpr const char* kViewerName = "vorl-help";
+// How long the viewer has to end by itself before it is stopped.
+constexpr int kQuitWaitMs = 3000;
+
+// The one viewer of this run, and the help file it shows.
+std::unique_ptr<QProcess> g_viewer;
+QString g_viewerFile;
+
+bool ViewerRunning() {
+    return g_viewer && g_viewer->state() == QProcess::Running;
 }
+}  // namespace
 
 BOOL WinHelp(const char* helpFile, UINT context) {
-    const QString viewer = QCoreApplication::applicationDirPath() + '/' + kViewerName;
+    const QString file = QString::fromUtf8(helpFile);
+    if (ViewerRunning() && g_viewerFile == file) {
+        // The open viewer comes to the front with the new topic.
+        const QByteArray request = QByteArray::number(context) + '\n';
+        if (g_viewer->write(request) == request.size()) return TRUE;
+    }
+    QuitHelp();
+    g_viewer = std::make_unique<QProcess>();
+    g_viewer->setProcessChannelMode(QProcess::ForwardedChannels);
     // The file and the context go as arguments, never through a shell.
-    if (!QProcess::startDetached(viewer, {QString::fromUtf8(helpFile), QString::number(context)})) {
+    g_viewer->start(QCoreApplication::applicationDirPath() + '/' + kViewerName,
+                    {file, QString::number(context)});
+    if (!g_viewer->waitForStarted()) {
+        g_viewer.reset();
         AfxMessageBox(AFX_IDP_FAILED_TO_LAUNCH_HELP);
         return FALSE;
     }
+    g_viewerFile = file;
     return TRUE;
+}
+
+void QuitHelp() {
+    if (!g_viewer) return;
+    // The viewer ends when its requests end.
+    g_viewer->closeWriteChannel();
+    if (!g_viewer->waitForFinished(kQuitWaitMs)) g_viewer->kill();
+    g_viewer->waitForFinished(kQuitWaitMs);
+    g_viewer.reset();
 }

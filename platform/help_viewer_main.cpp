@@ -1,9 +1,16 @@
 // The help viewer: shows one topic of a help file in a window of its own, the way the program
-// asks for it: vorl-help <help file> <context number>.
+// asks for it: vorl-help <help file> <context number>. While it runs, each line on its input is
+// a further context number to show; it ends when its input ends, with the program that asked.
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QSocketNotifier>
 #include <QTextBrowser>
+#include <cerrno>
 
 #include "platform/help_topics.h"
 
@@ -11,36 +18,83 @@ namespace {
 QString Page(const QString& body) {
     return "<html><body>" + body + "</body></html>";
 }
+
+class HelpWindow : public QTextBrowser {
+public:
+    explicit HelpWindow(const QString& path) : m_path(path) {
+        resize(520, 480);
+        setOpenExternalLinks(false);
+        setWindowTitle("Help");
+        auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(close, &QShortcut::activated, this, &QWidget::close);
+        QFile file(path);
+        if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) m_document = file.readAll();
+        if (const std::string title = HelpTitle(Text()); !title.empty()) {
+            setWindowTitle(QString::fromStdString(title));
+        }
+    }
+
+    void ShowTopic(unsigned context) {
+        if (m_document.isNull()) {
+            setHtml(Page("<p>The help file <i>" + m_path.toHtmlEscaped() +
+                         "</i> could not be opened.</p>"));
+        } else if (const auto topic = HelpTopic(Text(), context)) {
+            setHtml(Page(QString::fromStdString(*topic)));
+        } else {
+            setHtml(Page("<p>The help file has no topic for the context " +
+                         QString::number(context) + ".</p>"));
+        }
+        showNormal();
+        raise();
+        activateWindow();
+    }
+
+private:
+    std::string_view Text() const {
+        return {m_document.constData(), std::size_t(m_document.size())};
+    }
+
+    QString m_path;
+    QByteArray m_document;
+};
+
+// Reads the requests on standard input, one context number a line.
+class Requests : public QObject {
+public:
+    explicit Requests(HelpWindow& window)
+        : m_window(window), m_notifier(STDIN_FILENO, QSocketNotifier::Read) {
+        connect(&m_notifier, &QSocketNotifier::activated, this, [this] { Read(); });
+    }
+
+private:
+    void Read() {
+        char chunk[256];
+        const ssize_t got = read(STDIN_FILENO, chunk, sizeof chunk);
+        if (got < 0 && errno == EINTR) return;
+        if (got <= 0) {
+            QCoreApplication::quit();
+            return;
+        }
+        m_pending.append(chunk, qsizetype(got));
+        for (qsizetype end; (end = m_pending.indexOf('\n')) >= 0;) {
+            bool ok = false;
+            const unsigned context = m_pending.left(end).trimmed().toUInt(&ok);
+            m_pending.remove(0, end + 1);
+            if (ok) m_window.ShowTopic(context);
+        }
+    }
+
+    HelpWindow& m_window;
+    QSocketNotifier m_notifier;
+    QByteArray m_pending;
+};
 }  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    const QString path = arguments.value(1);
-    const unsigned context = arguments.value(2).toUInt();
-
-    QTextBrowser window;
-    window.resize(520, 480);
-    window.setOpenExternalLinks(false);
-    window.setWindowTitle("Help");
-
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) {
-        window.setHtml(
-            Page("<p>The help file <i>" + path.toHtmlEscaped() + "</i> could not be opened.</p>"));
-    } else {
-        const QByteArray document = file.readAll();
-        const std::string_view text(document.constData(), std::size_t(document.size()));
-        if (const std::string title = HelpTitle(text); !title.empty()) {
-            window.setWindowTitle(QString::fromStdString(title));
-        }
-        if (const auto topic = HelpTopic(text, context)) {
-            window.setHtml(Page(QString::fromStdString(*topic)));
-        } else {
-            window.setHtml(Page("<p>The help file has no topic for the context " +
-                                QString::number(context) + ".</p>"));
-        }
-    }
-    window.show();
+    HelpWindow window(arguments.value(1));
+    Requests requests(window);
+    window.ShowTopic(arguments.value(2).toUInt());
     return application.exec();
 }

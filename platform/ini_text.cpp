@@ -162,5 +162,5 @@ int IniValueToInt(std::string_view value) {
         value.remove_prefix(1);
     }
     std::size_t digits = 0;
-    return ClampedDecimal(value, negative, digits);
+    return ClampedDecimal<int>(value, negative, digits);
 }

@@ -23,7 +23,8 @@ bool IsSpace(char c) {
 }
 }  // namespace
 
-std::optional<int> IntegerFromDialogText(std::string_view whole) {
+template <class Integer>
+std::optional<Integer> IntegerFromDialogText(std::string_view whole) {
     const std::string_view text = FirstCharacters(whole, kReadCharacters);
     std::size_t at = 0;
     while (at < text.size() && IsBlank(text[at])) ++at;
@@ -34,7 +35,7 @@ std::optional<int> IntegerFromDialogText(std::string_view whole) {
     if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
 
     std::size_t digits = 0;
-    const int value = ClampedDecimal(text.substr(at), negative, digits);
+    const Integer value = ClampedDecimal<Integer>(text.substr(at), negative, digits);
     if (digits == 0) return std::nullopt;
     if (value == 0 && first != '0') return std::nullopt;
 
@@ -43,3 +44,6 @@ std::optional<int> IntegerFromDialogText(std::string_view whole) {
     if (at != text.size()) return std::nullopt;
     return value;
 }
+
+template std::optional<int> IntegerFromDialogText<int>(std::string_view);
+template std::optional<std::int64_t> IntegerFromDialogText<std::int64_t>(std::string_view);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <string>
 
 #include "platform/dialog.h"
@@ -50,7 +51,9 @@ CWnd* AfxGetMainWnd() {
 }
 
 int AfxWinMain(int argc, char** argv) {
-    QApplication application(argc, argv);
+    // The program takes no arguments, and Qt's own (-reverse, -style...) change nothing either.
+    int programNameOnly = std::min(argc, 1);
+    QApplication application(programNameOnly, argv);
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
 

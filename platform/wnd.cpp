@@ -92,6 +92,8 @@ void CWnd::SetWindowText(const CString& utf8) {
     const QString text = QString::fromStdString(utf8);
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
         edit->setText(text);
+        // Like the classic edit control, a text set by the program shows from its start.
+        edit->setCursorPosition(0);
     } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
         button->setText(text);
         button->setShortcut({});  // mnemonics are the dialog's, not Qt's

@@ -94,6 +94,7 @@ TEST(DialogKeys, MnemonicsWithAltAndAloneOutsideEditFields) {
         EXPECT_EQ(dlg.m_nPushes, 2);
 
         Widget(dlg, IDC_SECOND)->setFocus();
+        PressKey(dlg, Qt::Key_End);
         TypeText(dlg, "p");
         EXPECT_EQ(dlg.m_nPushes, 2) << "a letter in an edit field is typing";
         EXPECT_EQ(Edit(dlg, IDC_SECOND)->text(), "0p");

@@ -44,14 +44,14 @@ TEST(FieldTransfer, FromTheControlsReadsEveryField) {
     RunModal(dlg, [&] {
         Edit(dlg, IDC_FIRST)->setText(" 007 ");
         Edit(dlg, IDC_SECOND)->setText("-2147483648");
-        Edit(dlg, IDC_WIDE)->setText("99999999999");
+        Edit(dlg, IDC_WIDE)->setText("99999999999999999999");
         dlg.GetDlgItem(IDC_R2)->SetCheck(1);
         dlg.GetDlgItem(IDC_LABEL)->SetWindowText("seen");
         EXPECT_TRUE(dlg.UpdateData(TRUE));
         EXPECT_EQ(dlg.m_nChoice, 1);
         EXPECT_EQ(dlg.m_nFirst, 7);
         EXPECT_EQ(dlg.m_nSecond, -2147483648);
-        EXPECT_EQ(dlg.m_nWide, 2147483647) << "read by the 32-bit rule";
+        EXPECT_EQ(dlg.m_nWide, INT64_MAX) << "clamped at the limit of its own type";
         EXPECT_EQ(dlg.m_strLabel, "seen");
         // The next transfer to the controls shows the number as it was read.
         EXPECT_TRUE(dlg.UpdateData(FALSE));

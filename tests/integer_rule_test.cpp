@@ -2,15 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 namespace {
 
-TEST(IntegerRule, ReadsTheTextOfAnIntegerField) {
-    const struct {
-        std::string text;
-        std::optional<int> value;
-    } cases[] = {
+// A row's text read into a 32-bit field and into a 64-bit one; most texts read alike in both.
+struct Case {
+    Case(std::string text, std::optional<int> narrow) : text(text), narrow(narrow), wide(narrow) {}
+    Case(std::string text, std::optional<int> narrow, std::int64_t wide)
+        : text(text), narrow(narrow), wide(wide) {}
+    std::string text;
+    std::optional<int> narrow;
+    std::optional<std::int64_t> wide;
+};
+
+TEST(IntegerRule, ReadsTheTextOfAnIntegerFieldClampedToItsWidth) {
+    const Case cases[] = {
         {"0", 0},
         {"00", 0},
         {"000", 0},
@@ -30,12 +38,21 @@ TEST(IntegerRule, ReadsTheTextOfAnIntegerField) {
         {"0x10", std::nullopt},
         {"5-", std::nullopt},
         {"--5", std::nullopt},
-        {"99999999999", 2147483647},
-        {"-99999999999", -2147483648},
+        {"99999999999", 2147483647, 99999999999},
+        {"-99999999999", -2147483648, -99999999999},
         {"2147483647", 2147483647},
-        {"2147483648", 2147483647},
+        {"2147483648", 2147483647, 2147483648},
         {"-2147483648", -2147483648},
-        {"-2147483649", -2147483648},
+        {"-2147483649", -2147483648, -2147483649},
+        // What a 64-bit field shows after a throw or a derived bound reads back as itself.
+        {"7515930619", 2147483647, 7515930619},
+        {"8589934588", 2147483647, 8589934588},
+        {"214748364700", 2147483647, 214748364700},
+        {"9223372036854775807", 2147483647, INT64_MAX},
+        {"9223372036854775808", 2147483647, INT64_MAX},
+        {"-9223372036854775808", -2147483648, INT64_MIN},
+        {"-9223372036854775809", -2147483648, INT64_MIN},
+        {"99999999999999999999999999999", 2147483647, INT64_MAX},
         {"000000000000000000000000000042", 42},
         {"5" + std::string(30, ' ') + "x", 5},  // only the first 31 characters are read
         {"5" + std::string(29, ' ') + "x", std::nullopt},
@@ -50,8 +67,10 @@ TEST(IntegerRule, ReadsTheTextOfAnIntegerField) {
         {std::string(30, ' ') + "9", 9},
         {std::string(31, ' ') + "9", std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(IntegerFromDialogText(c.text), c.value) << '"' << c.text << '"';
+    for (const Case& c : cases) {
+        EXPECT_EQ(IntegerFromDialogText<int>(c.text), c.narrow) << '"' << c.text << '"';
+        EXPECT_EQ(IntegerFromDialogText<std::int64_t>(c.text), c.wide) << '"' << c.text << '"';
+    }
 }
 
 }  // namespace

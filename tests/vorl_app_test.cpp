@@ -137,27 +137,30 @@ TEST_F(VorlRun, ReadOnlySettingsAreUsedAndLeftAsTheyAre) {
     EXPECT_TRUE(answerer.Texts().isEmpty()) << "no message ever comes from the settings file";
 }
 
-TEST_F(VorlRun, F1AsksTheHelpViewerForTheTopicOfTheDialogInFront) {
-    // A stand-in viewer beside this test program records what it is asked for.
+TEST_F(VorlRun, F1AsksOneHelpViewerForTheTopicOfTheDialogInFront) {
+    // A stand-in viewer beside this test program records how it was started and what it is
+    // asked for while it runs.
     const QString viewer = QCoreApplication::applicationDirPath() + "/vorl-help";
     const QString record = m_home.path() + "/asked";
     {
         QFile script(viewer);
         ASSERT_TRUE(script.open(QIODevice::WriteOnly));
-        script.write(("#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + record + "'\n").toUtf8());
+        script.write(("#!/bin/sh\nprintf 'started %s\\n' \"$@\" >> '" + record +
+                      "'\nwhile read -r line; do echo \"$line\" >> '" + record + "'; done\n")
+                         .toUtf8());
     }
     QFile::setPermissions(viewer, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     Run([](CDialog& dlg) {
         PressKey(dlg, Qt::Key_F1, Qt::ShiftModifier);
         PressKey(dlg, Qt::Key_F1);
-        QTest::qWait(300);  // one request at a time, in order
         WhenDialogOpens([](CDialog& about) { PressKey(about, Qt::Key_F1); });
         dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        PressKey(dlg, Qt::Key_F1);
     });
-    const QByteArray expected = QByteArray::fromStdString(m_app.m_pszHelpFilePath + "\n131174\n" +
-                                                          m_app.m_pszHelpFilePath + "\n131172\n");
+    // The run's end closed the viewer, so everything it was told is in the record.
+    const QByteArray expected = QByteArray::fromStdString("started " + m_app.m_pszHelpFilePath +
+                                                          "\nstarted 131174\n131172\n131174\n");
     QFile asked(record);
-    for (int i = 0; i < 300 && asked.size() < expected.size(); ++i) QTest::qWait(10);
     ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
     EXPECT_EQ(asked.readAll(), expected);
 

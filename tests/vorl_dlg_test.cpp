@@ -85,6 +85,7 @@ TEST_F(MainDialog, TypingABoundEntersRangeModeAndKeepsTheLabels) {
         RunModal(dlg, [&] {
             auto* edit = static_cast<QLineEdit*>(dlg.GetDlgItem(field)->GetWidget());
             edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_End);
             QTest::keyClicks(edit, "5");
             EXPECT_EQ(dlg.m_nDieType, -1);
             for (UINT id : {IDC_TYPE_D4, IDC_TYPE_D6, IDC_TYPE_D8, IDC_TYPE_D10, IDC_TYPE_D100}) {
@@ -96,15 +97,64 @@ TEST_F(MainDialog, TypingABoundEntersRangeModeAndKeepsTheLabels) {
     }
 }
 
-TEST_F(MainDialog, ClickingALabelSelectsItsRow) {
+TEST_F(MainDialog, ClickingANotationOrARadioWhereItStandsSelectsItsRow) {
     RunModal(m_dlg, [&] {
-        QTest::mouseClick(m_dlg.GetDlgItem(IDC_LABEL_D100)->GetWidget(), Qt::LeftButton);
-        EXPECT_EQ(Checks(), (std::vector<int>{0, 0, 0, 0, 1}));
-        EXPECT_EQ(Text(IDC_FROM), "1");
-        EXPECT_EQ(Text(IDC_TO), "100");
-        QTest::mouseClick(m_dlg.GetDlgItem(IDC_TYPE_D4)->GetWidget(), Qt::LeftButton);
-        EXPECT_EQ(Checks(), (std::vector<int>{1, 0, 0, 0, 0}));
-        EXPECT_EQ(Text(IDC_TO), "4");
+        const struct {
+            UINT control;
+            std::vector<int> checks;
+            const char* to;
+        } clicks[] = {
+            {IDC_LABEL_D100, {0, 0, 0, 0, 1}, "100"}, {IDC_LABEL_D4, {1, 0, 0, 0, 0}, "4"},
+            {IDC_LABEL_D8, {0, 0, 1, 0, 0}, "8"},     {IDC_LABEL_D10, {0, 0, 0, 1, 0}, "10"},
+            {IDC_LABEL_D6, {0, 1, 0, 0, 0}, "6"},     {IDC_TYPE_D100, {0, 0, 0, 0, 1}, "100"},
+            {IDC_TYPE_D4, {1, 0, 0, 0, 0}, "4"},
+        };
+        for (const auto& click : clicks) {
+            QWidget* control = m_dlg.GetDlgItem(click.control)->GetWidget();
+            const QPoint centre = control->geometry().center();
+            ASSERT_EQ(WidgetAt(m_dlg, centre), control) << click.control << " lies under another";
+            ClickAt(m_dlg, centre);
+            EXPECT_EQ(Checks(), click.checks) << click.control;
+            EXPECT_EQ(Text(IDC_FROM), "1");
+            EXPECT_EQ(Text(IDC_TO), click.to) << click.control;
+        }
+    });
+}
+
+TEST_F(MainDialog, AClippedNotationShowsItsWholeTextWhereThePointerRests) {
+    m_dlg.m_nCount = 10;
+    RunModal(m_dlg, [&] {
+        QWidget* label = m_dlg.GetDlgItem(IDC_LABEL_D100)->GetWidget();
+        EXPECT_EQ(WidgetAt(m_dlg, label->geometry().center()), label);
+        EXPECT_EQ(label->toolTip(), "10k100");
+    });
+}
+
+TEST_F(MainDialog, NumbersBeyondThirtyTwoBitsStayWhenTheFieldsAreReadAgain) {
+    RunModal(m_dlg, [&] {
+        Retype(IDC_COUNT, "2147483647");
+        Throw();
+        const QString result = Text(IDC_RESULT);
+        EXPECT_GT(result.toLongLong(), 2147483647);
+        ClickAt(m_dlg, m_dlg.GetDlgItem(IDC_TYPE_D4)->GetWidget()->geometry().center());
+        EXPECT_EQ(Text(IDC_RESULT), result) << "nothing was thrown";
+        EXPECT_EQ(Text(IDC_TO), "8589934588");
+
+        Retype(IDC_FROM, "7");
+        EXPECT_EQ(Text(IDC_TO), "8589934588");
+        EXPECT_EQ(m_dlg.m_nTo, 8589934588);
+    });
+}
+
+TEST_F(MainDialog, ALongNumberSetByTheProgramShowsFromItsFirstDigit) {
+    RunModal(m_dlg, [&] {
+        Retype(IDC_COUNT, "2147483647");
+        for (UINT id : {IDC_FROM, IDC_TO}) {
+            EXPECT_EQ(Edit(id)->cursorPosition(), 0) << id;
+            // The field is narrower than the number: its first digit is what must show.
+            const QLineEdit* edit = Edit(id);
+            EXPECT_LE(edit->width(), edit->fontMetrics().horizontalAdvance(edit->text())) << id;
+        }
     });
 }
 

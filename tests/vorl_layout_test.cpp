@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 
 #include "dialogs/vorl_dlg.h"
@@ -97,6 +100,7 @@ TEST_F(MainWindowLayout, ScreenReadersHearTheNotationsAndCaptions) {
         EXPECT_EQ(Widget(IDC_RESULT)->accessibleName(), "Hod:");
         QWidget* count = Widget(IDC_COUNT);
         count->setFocus();
+        QTest::keyClick(count, Qt::Key_End);
         QTest::keyClicks(count, "2");
         EXPECT_EQ(Widget(IDC_TYPE_D6)->accessibleName(), "12k6");
     });
@@ -113,6 +117,48 @@ TEST_F(MainWindowLayout, ANotationTooLongForItsLabelShowsWholeAsATooltip) {
         QTest::keyClick(count, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(count, "1");
         EXPECT_EQ(Widget(IDC_LABEL_D100)->toolTip(), "") << "1k100 fits";
+    });
+}
+
+TEST_F(MainWindowLayout, TheFocusedButtonShowsTheFocusAndTakesTheDefaultFrame) {
+    RunModal(m_dlg, [&] {
+        auto* throwButton = static_cast<QPushButton*>(Widget(IDC_THROW));
+        auto* endButton = static_cast<QPushButton*>(Widget(IDOK));
+        // Only the active window shows where its focus is.
+        m_dlg.GetWidget()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.GetWidget()));
+        ASSERT_EQ(FocusedWidget(m_dlg), throwButton);
+        const QImage focused = throwButton->grab().toImage();
+        EXPECT_TRUE(throwButton->isDefault());
+        EXPECT_FALSE(endButton->isDefault());
+
+        PressKey(m_dlg, Qt::Key_Tab);  // to the count
+        EXPECT_NE(throwButton->grab().toImage(), focused) << "the focus mark went with the focus";
+        EXPECT_FALSE(throwButton->isDefault());
+        EXPECT_TRUE(endButton->isDefault()) << "away from the buttons, Konec is the default again";
+
+        for (int i = 0; i < 4; ++i) PressKey(m_dlg, Qt::Key_Tab);  // Od, Do, the result, Konec
+        ASSERT_EQ(FocusedWidget(m_dlg), endButton);
+        EXPECT_TRUE(endButton->isDefault());
+        PressKey(m_dlg, Qt::Key_Tab);
+        ASSERT_EQ(FocusedWidget(m_dlg), throwButton);
+        EXPECT_EQ(throwButton->grab().toImage(), focused);
+        EXPECT_FALSE(endButton->isDefault());
+    });
+}
+
+TEST_F(MainWindowLayout, RadioCirclesFitInTheirControls) {
+    RunModal(m_dlg, [&] {
+        for (UINT id : {IDC_TYPE_D4, IDC_TYPE_D6, IDC_TYPE_D8, IDC_TYPE_D10, IDC_TYPE_D100}) {
+            auto* radio = static_cast<QRadioButton*>(Widget(id));
+            QStyleOptionButton option;
+            option.initFrom(radio);
+            const QRect circle =
+                radio->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &option, radio);
+            EXPECT_TRUE(radio->rect().contains(circle))
+                << id << ": " << circle.height() << " pixels high in " << radio->height();
+            EXPECT_GE(circle.height(), radio->height() - 2) << "as large as the control allows";
+        }
     });
 }
 

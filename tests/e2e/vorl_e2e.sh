@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
-# Vorl as a user meets it: start, type a count, throw, close, and find the settings again.
+# Vorl as a user meets it: start, pick a die by its notation, type a count, throw, close, and find
+# the settings again; Qt's own command-line options change nothing.
 vorl=$1
 source "$(dirname "$0")/x_session.sh"
+
+# Clicks the notation of a die row (1 to 5) where it stands: the label's centre, at 55 dialog
+# units from the left and 4 units below the row's top (20, 35, 50, 65, 80).
+click_notation() {
+    local info width height
+    info=$(xwininfo -id "$1")
+    width=$(awk '/Width:/ {print $2}' <<<"$info")
+    height=$(awk '/Height:/ {print $2}' <<<"$info")
+    xdotool mousemove --window "$1" $((width * 55 / 165)) $((height * (20 + 15 * ($2 - 1) + 4) / 170)) click 1
+}
 
 "$vorl" >"$work/vorl.log" 2>&1 &
 pids+=($!)
@@ -9,23 +20,27 @@ first_run=$!
 window=$(wait_window Zerure)
 xdotool windowactivate --sync "$window"
 
-keys Tab                      # from "Hoď" to the count, whose text is selected
+click_notation "$window" 5    # 1k100
+keys Tab Tab Tab              # from "Hoď" to the count, from and to
+to=$(copied_field)
+[ "$to" = 100 ] || fail "after a click on 1k100 Do shows '$to'"
+keys shift+Tab shift+Tab      # back to the count, whose text is selected
 type_text 3
 keys alt+h                    # throw
 keys Tab Tab Tab              # count -> from -> to -> result
 result=$(copied_field)
-[[ "$result" =~ ^[0-9]+$ ]] && [ "$result" -ge 3 ] && [ "$result" -le 18 ] ||
-    fail "three six-sided dice gave '$result'"
+[[ "$result" =~ ^[0-9]+$ ]] && [ "$result" -ge 3 ] && [ "$result" -le 300 ] ||
+    fail "three hundred-sided dice gave '$result'"
 
 keys Escape
 wait_gone Zerure
 wait_exit "$first_run"
-expected=$'[ZERURE]\nzerure=1\nnhod=3\nod=3\ndo=18'
+expected=$'[ZERURE]\nzerure=4\nnhod=3\nod=3\ndo=300'
 [ "$(cat "$XDG_CONFIG_HOME/vorl.ini")" = "$expected" ] ||
     fail "settings after the run: $(cat "$XDG_CONFIG_HOME/vorl.ini")"
 
-# The next start shows them again.
-"$vorl" ignored arguments >>"$work/vorl.log" 2>&1 &
+# The next start shows them again, whatever options it is given.
+"$vorl" -qwindowtitle Foo -reverse -style windows >>"$work/vorl.log" 2>&1 &
 pids+=($!)
 second_run=$!
 window=$(wait_window Zerure)
@@ -33,6 +48,10 @@ xdotool windowactivate --sync "$window"
 keys Tab
 count=$(copied_field)
 [ "$count" = 3 ] || fail "the count came back as '$count'"
+click_notation "$window" 1    # 3k4, where it stands unless the layout were mirrored
+keys Tab Tab
+to=$(copied_field)
+[ "$to" = 12 ] || fail "after a click on 3k4 Do shows '$to'"
 keys alt+k
 wait_gone Zerure
 wait_exit "$second_run"

@@ -57,8 +57,22 @@ open_about() {
 open_about
 wait_for "the about box centred over the main window" about_centred
 [ -n "${VORL_SCREENSHOTS:-}" ] && import -window root -crop "${bw}x$bh+$bl+$bt" "$VORL_SCREENSHOTS/about.png"
+
+# F1 in the about box and then in the main window: one help viewer, which Esc closes.
+help_title="Nápověda k programu Vorl"
+keys F1
+wait_window "$help_title" >/dev/null
+xdotool windowactivate --sync "$about"
 keys Escape
 wait_gone "O programu Vorl"
+xdotool windowactivate --sync "$main"
+keys F1
+one_viewer() { [ "$(xdotool search --onlyvisible --name "^$help_title\$" | wc -l)" = 1 ]; }
+wait_for "one help window" one_viewer
+[ "$(pgrep -c -P "$run" -x vorl-help)" = 1 ] || fail "help viewers: $(pgrep -a -P "$run")"
+xdotool windowactivate --sync "$(visible_window "$help_title")"
+keys Escape
+wait_gone "$help_title"
 
 # Near the right edge of the screen the box is pushed inside the work area.
 read -r _ _ mw _ <<<"$(frame_of "$main")"

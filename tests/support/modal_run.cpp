@@ -71,3 +71,14 @@ void PressKey(CWnd& dialog, int key, Qt::KeyboardModifiers modifiers) {
 void TypeText(CWnd& dialog, const QString& text) {
     QTest::keyClicks(FocusedWidget(dialog), text);
 }
+
+QWidget* WidgetAt(CWnd& dialog, QPoint position) {
+    QWidget* window = dialog.GetWidget();
+    QWidget* child = window->childAt(position);
+    return child ? child : window;
+}
+
+void ClickAt(CWnd& dialog, QPoint position) {
+    QWidget* target = WidgetAt(dialog, position);
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(dialog.GetWidget(), position));
+}

@@ -40,3 +40,9 @@ private:
 void PressKey(CWnd& dialog, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void TypeText(CWnd& dialog, const QString& text);
 QWidget* FocusedWidget(CWnd& dialog);
+
+// What the pointer reaches at a position in the dialog, found as Qt finds the receiver of a
+// click: the topmost child there that takes mouse events.
+QWidget* WidgetAt(CWnd& dialog, QPoint position);
+// A left click at a position in the dialog, delivered to what the pointer reaches there.
+void ClickAt(CWnd& dialog, QPoint position);
