@@ -8,9 +8,9 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include "platform/icon_resource.h"
+#include "platform/radio_button.h"
 #include "platform/resources.h"
 
 namespace {
@@ -37,16 +37,6 @@ QStyle* RadioStyle() {
     }
     return style;
 }
-
-// A radio button that, like the classic control, answers clicks anywhere in its rectangle, also
-// where it has no text to show.
-class RadioButton : public QRadioButton {
-public:
-    using QRadioButton::QRadioButton;
-
-protected:
-    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
-};
 
 // A push button that marks the keyboard focus the classic way, with a dotted rectangle inside
 // its edge, however the focus came to it.
@@ -123,8 +113,6 @@ QWidget* CreateWidget(const ControlTemplate& control, QWidget* parent) {
         case ControlKind::AutoRadioButton: {
             auto* radio = new RadioButton(text, parent);
             radio->setStyle(RadioStyle());
-            radio->setAutoExclusive(false);  // the dialog checks within the template's group
-            radio->setShortcut({});
             return radio;
         }
         case ControlKind::Edit:

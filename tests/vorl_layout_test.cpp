@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -159,6 +160,44 @@ TEST_F(MainWindowLayout, RadioCirclesFitInTheirControls) {
                 << id << ": " << circle.height() << " pixels high in " << radio->height();
             EXPECT_GE(circle.height(), radio->height() - 2) << "as large as the control allows";
         }
+    });
+}
+
+TEST_F(MainWindowLayout, ScreenReadersMeetRadioButtonsInWindowOrder) {
+    RunModal(m_dlg, [&] {
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_dlg.GetWidget());
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(window->childCount(), int(m_dlg.GetControls().size()));
+        for (int i = 0; i < window->childCount(); ++i) {
+            EXPECT_EQ(window->child(i)->object(), m_dlg.GetControls()[std::size_t(i)]->GetWidget())
+                << "child " << i << " in window order";
+        }
+
+        const struct {
+            UINT id;
+            const char* name;
+            bool checked;
+        } radios[] = {{IDC_TYPE_D4, "1k4", false},
+                      {IDC_TYPE_D6, "1k6", true},
+                      {IDC_TYPE_D100, "1k100", false}};
+        for (const auto& radio : radios) {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(Widget(radio.id));
+            EXPECT_EQ(button->role(), QAccessible::RadioButton) << radio.name;
+            EXPECT_EQ(button->text(QAccessible::Name), radio.name);
+            EXPECT_TRUE(button->state().checkable) << radio.name;
+            EXPECT_EQ(bool(button->state().checked), radio.checked) << radio.name;
+        }
+
+        const QAccessible::State result =
+            QAccessible::queryAccessibleInterface(Widget(IDC_RESULT))->state();
+        EXPECT_TRUE(result.readOnly);
+
+        // A screen reader's press is a user's click: the row is chosen, the range follows.
+        QAccessibleInterface* d100 = QAccessible::queryAccessibleInterface(Widget(IDC_TYPE_D100));
+        d100->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_TRUE(d100->state().checked);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(Widget(IDC_TYPE_D6))->state().checked);
+        EXPECT_EQ(m_dlg.GetDlgItem(IDC_TO)->GetWindowText(), "100");
     });
 }
 
