@@ -8,9 +8,10 @@
 #include <QPointer>
 #include <QProxyStyle>
 #include <QPushButton>
+#include <QRadioButton>
 
+#include "platform/accessible_controls.h"
 #include "platform/icon_resource.h"
-#include "platform/radio_button.h"
 #include "platform/resources.h"
 
 namespace {
@@ -37,6 +38,20 @@ QStyle* RadioStyle() {
     }
     return style;
 }
+
+// A radio button that, like the classic control, answers clicks anywhere in its rectangle, also
+// where it has no text to show. The dialog, not Qt, keeps its group exclusive, so that the field
+// transfer can clear every button.
+class RadioButton : public QRadioButton {
+public:
+    RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
+        setAutoExclusive(false);
+        setShortcut({});  // mnemonics are the dialog's
+    }
+
+protected:
+    bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+};
 
 // A push button that marks the keyboard focus the classic way, with a dotted rectangle inside
 // its edge, however the focus came to it.
@@ -153,6 +168,7 @@ QWidget* CreateControlWidget(const ControlTemplate& control, QWidget* parent) {
     widget->setFocusPolicy(FocusPolicyOf(control));
     if (control.accessibleName)
         widget->setAccessibleName(QString::fromUtf8(control.accessibleName));
+    UseAccessibleInterfaceOfControl(widget);
     return widget;
 }
 

@@ -191,6 +191,7 @@ TEST_F(MainWindowLayout, ScreenReadersMeetRadioButtonsInWindowOrder) {
         const QAccessible::State result =
             QAccessible::queryAccessibleInterface(Widget(IDC_RESULT))->state();
         EXPECT_TRUE(result.readOnly);
+        EXPECT_FALSE(result.editable);
 
         // A screen reader's press is a user's click: the row is chosen, the range follows.
         QAccessibleInterface* d100 = QAccessible::queryAccessibleInterface(Widget(IDC_TYPE_D100));
