@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QFile>
 #include <QKeySequence>
+#include <QLocale>
 #include <QShortcut>
 #include <QSocketNotifier>
 #include <QTextBrowser>
 #include <cerrno>
 
 #include "platform/help_topics.h"
+#include "platform/translations.h"
 
 namespace {
 QString Page(const QString& body) {
@@ -24,7 +26,7 @@ public:
     explicit HelpWindow(const QString& path) : m_path(path) {
         resize(520, 480);
         setOpenExternalLinks(false);
-        setWindowTitle("Help");
+        setWindowTitle(QCoreApplication::translate("HelpViewer", "Help"));
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(close, &QShortcut::activated, this, &QWidget::close);
         QFile file(path);
@@ -36,13 +38,19 @@ public:
 
     void ShowTopic(unsigned context) {
         if (m_document.isNull()) {
-            setHtml(Page("<p>The help file <i>" + m_path.toHtmlEscaped() +
-                         "</i> could not be opened.</p>"));
+            setHtml(Page(
+                "<p>" +
+                QCoreApplication::translate("HelpViewer", "The help file %1 could not be opened.")
+                    .arg("<i>" + m_path.toHtmlEscaped() + "</i>") +
+                "</p>"));
         } else if (const auto topic = HelpTopic(Text(), context)) {
             setHtml(Page(QString::fromStdString(*topic)));
         } else {
-            setHtml(Page("<p>The help file has no topic for the context " +
-                         QString::number(context) + ".</p>"));
+            setHtml(Page("<p>" +
+                         QCoreApplication::translate(
+                             "HelpViewer", "The help file has no topic for the context %1.")
+                             .arg(context) +
+                         "</p>"));
         }
         showNormal();
         raise();
@@ -92,6 +100,7 @@ private:
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    InstallTranslations(QLocale());
     const QStringList arguments = QCoreApplication::arguments();
     HelpWindow window(arguments.value(1));
     Requests requests(window);

@@ -1,5 +1,6 @@
 #include "platform/resources.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPixmap>
 #include <map>
@@ -12,12 +13,16 @@
 namespace {
 struct ResourceTable {
     std::map<UINT, const DialogTemplate*> dialogs;
-    std::map<UINT, const char*> strings{
-        {AFX_IDP_PARSE_INT, "Please enter an integer."},
-        {AFX_IDP_INTERNAL_FAILURE, "Internal application error."},
-        {AFX_IDS_MEMORY_EXCEPTION, "Out of memory."},
-        {AFX_IDS_NOT_SUPPORTED_EXCEPTION, "An unsupported operation was attempted."},
-        {AFX_IDP_FAILED_TO_LAUNCH_HELP, "Failed to launch help."},
+    // The program's own strings, shown as they are.
+    std::map<UINT, const char*> strings;
+    // The framework's, in English and translated when shown.
+    std::map<UINT, const char*> frameworkStrings{
+        {AFX_IDP_PARSE_INT, QT_TRANSLATE_NOOP("Framework", "Please enter an integer.")},
+        {AFX_IDP_INTERNAL_FAILURE, QT_TRANSLATE_NOOP("Framework", "Internal application error.")},
+        {AFX_IDS_MEMORY_EXCEPTION, QT_TRANSLATE_NOOP("Framework", "Out of memory.")},
+        {AFX_IDS_NOT_SUPPORTED_EXCEPTION,
+         QT_TRANSLATE_NOOP("Framework", "An unsupported operation was attempted.")},
+        {AFX_IDP_FAILED_TO_LAUNCH_HELP, QT_TRANSLATE_NOOP("Framework", "Failed to launch help.")},
     };
     std::map<UINT, std::vector<XpmImage>> iconImages;
     std::map<UINT, const IconResource*> icons;
@@ -46,11 +51,6 @@ const DialogTemplate* AfxFindDialog(UINT id) {
     return found == Table().dialogs.end() ? nullptr : found->second;
 }
 
-const char* AfxFindString(UINT id) {
-    const auto found = Table().strings.find(id);
-    return found == Table().strings.end() ? nullptr : found->second;
-}
-
 HICON LoadIcon(UINT id) {
     ResourceTable& table = Table();
     if (auto loaded = table.icons.find(id); loaded != table.icons.end()) return loaded->second;
@@ -63,7 +63,20 @@ HICON LoadIcon(UINT id) {
 }
 
 BOOL CString::LoadString(UINT id) {
-    const char* text = AfxFindString(id);
-    assign(text ? text : "");
-    return text != nullptr;
+    const ResourceTable& table = Table();
+    if (const auto own = table.strings.find(id); own != table.strings.end()) {
+        assign(own->second);
+        return TRUE;
+    }
+    if (const auto framework = table.frameworkStrings.find(id);
+        framework != table.frameworkStrings.end()) {
+        assign(FrameworkText(framework->second));
+        return TRUE;
+    }
+    clear();
+    return FALSE;
+}
+
+std::string FrameworkText(const char* english) {
+    return QCoreApplication::translate("Framework", english).toStdString();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "platform/dialog_template.h"
@@ -17,7 +18,10 @@ void AfxRegisterString(UINT id, const char* text);
 void AfxRegisterIcon(UINT id, std::vector<XpmImage> sizes);
 
 const DialogTemplate* AfxFindDialog(UINT id);
-const char* AfxFindString(UINT id);  // nullptr when absent
+
+// A text of the framework's own, in the language of the installed translations (English without
+// one). CString::LoadString gives the framework's strings this way, the program's as they are.
+std::string FrameworkText(const char* english);
 
 // The icon of that id, or nullptr. Icons live as long as the program and are never destroyed.
 HICON LoadIcon(UINT id);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QLocale>
 #include <algorithm>
 #include <string>
 
@@ -9,6 +10,7 @@
 #include "platform/dialog_window.h"
 #include "platform/help.h"
 #include "platform/profile.h"
+#include "platform/translations.h"
 
 namespace {
 CWinApp* g_app = nullptr;
@@ -54,6 +56,7 @@ int AfxWinMain(int argc, char** argv) {
     // The program takes no arguments, and Qt's own (-reverse, -style...) change nothing either.
     int programNameOnly = std::min(argc, 1);
     QApplication application(programNameOnly, argv);
+    InstallTranslations(QLocale());
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
 

@@ -1,6 +1,7 @@
 #include "platform/wnd.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -134,10 +135,13 @@ CMenu* CWnd::GetSystemMenu(BOOL) {
     if (!m_systemMenu) {
         m_systemMenu = std::make_unique<CMenu>();
         if (m_widget->windowFlags() & Qt::WindowMinimizeButtonHint) {
-            m_systemMenu->AppendMenu(MF_STRING, SC_MINIMIZE, "Minimize");
+            m_systemMenu->AppendMenu(
+                MF_STRING, SC_MINIMIZE,
+                FrameworkText(QT_TRANSLATE_NOOP("Framework", "Minimize")).c_str());
             m_systemMenu->AppendMenu(MF_SEPARATOR);
         }
-        m_systemMenu->AppendMenu(MF_STRING, SC_CLOSE, "Close");
+        m_systemMenu->AppendMenu(MF_STRING, SC_CLOSE,
+                                 FrameworkText(QT_TRANSLATE_NOOP("Framework", "Close")).c_str());
     }
     return m_systemMenu.get();
 }
