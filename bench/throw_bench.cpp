@@ -43,7 +43,8 @@ double MedianMs(int runs, int sides, int count,
 
 int main() {
     const int dice[] = {4, 6, 8, 10, 100};
-    const int counts[] = {1, 1000, 1000000, 1 << 30, 2147483647};
+    // Around 2^21 the plain loop hands over to the column sums.
+    const int counts[] = {1, 1000, 1000000, (1 << 21) - 1, 1 << 21, 1 << 30, 2147483647};
     double worst = 0;
     for (int sides : dice) {
         for (int count : counts) {

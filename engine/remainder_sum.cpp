@@ -1,157 +1,162 @@
 #include "engine/remainder_sum.h"
 
 #include <algorithm>
+#include <array>
+#include <system_error>
 #include <thread>
 #include <vector>
 
 #include "engine/die_random.h"
 
-// Why the draws can be summed column by column.
+// Why the draws can be summed without drawing them.
 //
-// Let f(s) = a*s + c (mod 2^32) be one step and s_i the state that gives draw i, so that
-// v_i = (s_i >> 16) & 0x7FFF. The 2^16-step map is f^(2^16)(s) = A*s + C with A = a^(2^16) and
-// C = c*(1 + a + ... + a^(2^16 - 1)). Since a = 1 (mod 4), A = 1 (mod 2^18), and the sum of the
-// 2^16 powers of a is 2^16 times an odd number, so C = 2^16 * odd. The step of the 2^16-map,
-// D(s) = (A - 1)*s + C, is therefore a multiple of 2^16 that depends on s mod 2^14 only, and the
-// 2^16-map leaves s mod 2^16 alone: D stays the same along the whole column k, j -> s_(2^16 j + k).
-// Hence s_(2^16 j + k) = s_k + j*D(s_k) (mod 2^32), and with d_k = D(s_k) >> 16, which is odd
-// (C >> 16 is odd, (A - 1)*s >> 16 is a multiple of 4):
+// Let x_n be the state that gives draw n, so v_n = (x_n >> 16) & 0x7FFF, and take the stride
+// L = 2^(16+r). L steps of the generator are one affine map x -> A*x + C (mod 2^32). Since
+// a = 1 (mod 4), the 2-adic order of a^L - 1 is that of a - 1 (which is 2) plus 16 + r, so
+// A = 1 + 2^(18+r)*alpha with alpha odd, and C = c*(a^L - 1)/(a - 1) = 2^(16+r)*gamma with gamma
+// odd (c is odd). Modulo 2^31, which is all that v depends on, every product with two factors of
+// 2^(16+r) vanishes, so j strides give
 //
-//     v_(2^16 j + k) = (beta_k + j*alpha_k) mod 2^15,  beta_k = v_k,  alpha_k = d_k mod 2^15.
+//     x_(n+jL) = x_n + j*2^(16+r)*(4*alpha*x_n + gamma)   (mod 2^31).
 //
-// Each column is an arithmetic progression modulo 2^15, one 16-bit addition a value. For a power
-// of two its remainders repeat with a short period; otherwise its sum of remainders is
-// sum(v) - sides * sum(floor(v / sides)), sum(v) in closed form from a floor sum and the
-// quotients from the kernels.
+// The increment has 16 + r low zero bits: x_n's low 16 bits never change along a column
+// n, n+L, n+2L..., nothing carries into v, and
 //
-// The low 31 bits of the state have the full period 2^31 (a = 1 mod 4, c odd), so any 2^31
-// consecutive draws hold every 15-bit value exactly 2^16 times. A count above 2^30 is therefore
-// summed as that constant less the draws that complete the period.
+//     v_(n+jL) = (beta + j*2^r*t) mod 2^15,  beta = v_n,  t = (4*alpha*x_n + gamma) mod 2^(15-r)
+//
+// with t odd. t depends on x_n mod 2^(13-r) alone, which repeats every G = 2^(13-r) columns, so
+// the columns n = g, g+G, g+2G... of a group share t. Write beta = c + 2^r*b (the coset c below
+// 2^r) and M = 2^(15-r). Because t is odd it has an inverse modulo M, and the column's values are
+// c + 2^r*((q*t) mod M) for the orbit positions q = p, p+1, p+2... with p = b*t^-1 mod M. So for
+// each group one table of prefix sums P_c[q] of (value mod sides) along the orbit serves every
+// column: a column of J draws adds J div M whole orbits and the arc from p of length J mod M,
+// two lookups. The cost is G*2^15 table additions (blocks of 2^r consecutive values, which the
+// compiler vectorises) plus one step for each of the L columns, whatever the count.
 
 namespace vorl {
 
 namespace {
-constexpr std::uint32_t kColumns = 1u << 16;
-constexpr std::uint64_t kModulus = 1u << 15;
-constexpr std::uint64_t kPeriod = std::uint64_t{1} << 31;
+constexpr int kStrideBits = 5;  // r  // r  // r                        // r  // r  // r  // r  // r  // r  // r // r
+constexpr std::uint32_t kCosets = 1u << kStrideBits;  // 2^r
+constexpr std::uint32_t kOrbit = 1u << (15 - kStrideBits);                 // M
+constexpr std::uint32_t kGroups = 1u << (13 - kStrideBits);                // G
+constexpr std::uint64_t kStride = std::uint64_t{1} << (16 + kStrideBits);  // L
+static_assert(kStride == kColumnSumThreshold, "the plain loop covers the counts below a stride");
 
-// sum over i < n of floor((a*i + b) / m), by the Euclid-like reduction of the lattice points
-// under the line. Here n <= 2^15 and a, b < 2^16, so every intermediate fits in 32 bits, whose
-// divisions are much quicker than 64-bit ones.
-std::uint64_t FloorSum(std::uint32_t n, std::uint32_t m, std::uint32_t a, std::uint32_t b) {
-    std::uint64_t sum = 0;
-    while (n != 0) {
-        if (a >= m) {
-            sum += std::uint64_t(n) * (n - 1) / 2 * (a / m);
-            a %= m;
+int Value(std::uint32_t state) {
+    return int((state >> 16) & 0x7FFF);
+}
+
+// The inverse of an odd number modulo 2^32, by Newton's iteration (each step doubles the bits).
+std::uint32_t InverseOfOdd(std::uint32_t odd) {
+    std::uint32_t inverse = odd;  // right to 3 bits
+    for (int i = 0; i < 4; ++i) inverse *= 2 - odd * inverse;
+    return inverse;
+}
+
+// v mod sides for every 15-bit v.
+std::vector<std::uint32_t> RemainderTable(int sides) {
+    std::vector<std::uint32_t> remainders(1u << 15);
+    for (std::uint32_t v = 0; v < remainders.size(); ++v) remainders[v] = v % std::uint32_t(sides);
+    return remainders;
+}
+
+// The prefix sums along one group's orbit: row q holds, for each coset, the remainders of the
+// positions before q.
+class OrbitSums {
+public:
+    explicit OrbitSums(const std::vector<std::uint32_t>& remainders)
+        : m_remainders(remainders), m_rows((kOrbit + 1) * kCosets) {}
+
+    void Build(std::uint32_t step) {
+        // The running sums in a block of their own, which the compiler keeps in vector
+        // registers: it cannot alias the table.
+        std::array<std::uint32_t, kCosets> running{};
+        std::copy(running.begin(), running.end(), m_rows.begin());
+        for (std::uint32_t q = 0; q < kOrbit; ++q) {
+            const std::uint32_t* values = &m_remainders[((q * step) % kOrbit) * kCosets];
+            for (std::uint32_t c = 0; c < kCosets; ++c) running[c] += values[c];
+            std::copy(running.begin(), running.end(), m_rows.begin() + (q + 1) * kCosets);
         }
-        if (b >= m) {
-            sum += std::uint64_t(n) * (b / m);
-            b %= m;
-        }
-        const std::uint32_t top = a * n + b;
-        if (top < m) break;
-        n = top / m;
-        b = top % m;
-        std::swap(m, a);
     }
-    return sum;
-}
 
-std::uint64_t RemaindersOverThePeriod(int sides) {
-    std::uint64_t sum = 0;
-    for (std::uint64_t v = 0; v < kModulus; ++v) sum += v % std::uint64_t(sides);
-    return sum << 16;
-}
+    // The sum over `length` positions from `start`, going round the orbit as often as needed.
+    // A group's columns sum to less than 2^32: 2^(3+2r) columns of at most 2^(10-r) orbits.
+    std::uint32_t Arc(std::uint32_t coset, std::uint32_t start, std::uint32_t length) const {
+        const std::uint32_t end = start + length % kOrbit;
+        // Without a branch: whether an arc wraps is as good as random.
+        const std::uint32_t wraps = end >= kOrbit;
+        return (length / kOrbit + wraps) * At(kOrbit, coset) + At(end % kOrbit, coset) -
+               At(start, coset);
+    }
 
-struct Column {
-    std::uint16_t start;
-    std::uint16_t step;
-    std::uint32_t terms;
+private:
+    std::uint32_t At(std::uint32_t q, std::uint32_t coset) const {
+        return m_rows[q * kCosets + coset];
+    }
+
+    const std::vector<std::uint32_t>& m_remainders;
+    std::vector<std::uint32_t> m_rows;
 };
 
-std::uint64_t SumOfValues(const Column& c) {
-    const std::uint64_t n = c.terms;
-    return n * c.start + c.step * (n * (n - 1) / 2) -
-           kModulus * FloorSum(c.terms, kModulus, c.step, c.start);
-}
-
-// A power of two m divides 2^15, so a column's remainders mod m are (start + j*step) mod m,
-// which repeat every m terms and run through every remainder once in them (the step is odd).
-std::uint64_t SumOfRemaindersOfAPowerOfTwo(const Column& c, std::uint32_t m) {
-    const std::uint32_t cycles = c.terms / m, rest = c.terms % m;
-    std::uint64_t sum = std::uint64_t(cycles) * (m * (m - 1) / 2);
-    for (std::uint32_t j = 0; j < rest; ++j) sum += (c.start + j * c.step) & (m - 1);
-    return sum;
-}
-
-// The remainders of columns [begin, end) of `count` draws after `seed`: column k holds draws
-// k, k + 2^16, k + 2*2^16, ... Each share of the columns starts from its own jump ahead.
-std::uint64_t SumOfColumns(std::uint32_t seed, std::uint64_t count, std::uint32_t begin,
-                           std::uint32_t end, int sides, QuotientKernel kernel) {
-    const AffineStep block = DieRandomJump(kColumns);
-    const DieDivisor* divisor = DivisorFor(sides);
-    std::uint32_t state = DieRandomJump(begin).Apply(seed);
-    std::vector<std::uint16_t> start2, step2;
-    start2.reserve(end - begin);
-    step2.reserve(end - begin);
-    std::uint64_t values = 0, remainders = 0;
-    for (std::uint32_t k = begin; k < end; ++k) {
-        state = state * DieRandom::kMultiplier + DieRandom::kIncrement;
-        const std::uint32_t step = (block.multiplier - 1) * state + block.increment;
-        const Column column{std::uint16_t(state >> 16 & 0x7FFF), std::uint16_t(step >> 16 & 0x7FFF),
-                            std::uint32_t((count - 1 - k) / kColumns + 1)};
-        if (!divisor) {
-            remainders += SumOfRemaindersOfAPowerOfTwo(column, std::uint32_t(sides));
-            continue;
+// The remainders of the draws in the columns of groups [first, last); x_0 is the state of the
+// first draw.
+std::uint64_t SumOfGroups(std::uint32_t x0, std::uint64_t count,
+                          const std::vector<std::uint32_t>& remainders, std::uint32_t first,
+                          std::uint32_t last) {
+    const AffineStep stride = DieRandomJump(kStride);
+    const AffineStep group = DieRandomJump(kGroups);
+    const std::uint32_t fullColumns = std::uint32_t(count / kStride);  // draws in every column
+    const std::uint64_t longer = count % kStride;  // the columns below this have one more
+    OrbitSums orbit(remainders);
+    std::uint64_t sum = 0;
+    std::uint32_t groupStart = DieRandomJump(first).Apply(x0);
+    for (std::uint32_t g = first; g < last; ++g) {
+        // The columns' step, (v_(n+L) - v_n) mod 2^15 = 2^r * t.
+        const std::uint32_t t =
+            (std::uint32_t(Value(stride.Apply(groupStart)) - Value(groupStart)) & 0x7FFF) >>
+            kStrideBits;
+        const std::uint32_t inverse = InverseOfOdd(t) % kOrbit;
+        orbit.Build(t);
+        std::uint32_t state = groupStart;
+        std::uint32_t groupSum = 0;
+        for (std::uint64_t column = g; column < kStride; column += kGroups) {
+            const std::uint32_t beta = std::uint32_t(Value(state));
+            const std::uint32_t position = ((beta >> kStrideBits) * inverse) % kOrbit;
+            const std::uint32_t draws = fullColumns + (column < longer ? 1 : 0);
+            groupSum += orbit.Arc(beta % kCosets, position, draws);
+            state = group.Apply(state);
         }
-        values += SumOfValues(column);
-        start2.push_back(std::uint16_t(column.start * 2));
-        step2.push_back(std::uint16_t(column.step * 2));
+        sum += groupSum;
+        groupStart = groupStart * DieRandom::kMultiplier + DieRandom::kIncrement;
     }
-    if (!divisor) return remainders;
-
-    // The first count mod 2^16 columns hold one term more than the others.
-    const std::uint32_t longer = std::uint32_t(count % kColumns);
-    const std::uint32_t split = std::clamp(longer, begin, end) - begin;
-    const std::uint32_t shortTerms = std::uint32_t(count / kColumns);
-    const std::uint64_t quotients =
-        SumOfQuotients(kernel, start2.data(), step2.data(), split, shortTerms + 1, *divisor) +
-        SumOfQuotients(kernel, start2.data() + split, step2.data() + split, start2.size() - split,
-                       shortTerms, *divisor);
-    return values - std::uint64_t(sides) * quotients;
-}
-
-std::uint64_t SumOfRemaindersUpToHalfAPeriod(std::uint32_t seed, std::uint64_t count, int sides,
-                                             QuotientKernel kernel) {
-    const std::uint32_t columns = std::uint32_t(std::min<std::uint64_t>(count, kColumns));
-    // Two cores share the columns; a small throw is not worth a thread.
-    constexpr std::uint64_t kWorthAThread = 1u << 20;
-    if (count < kWorthAThread || std::thread::hardware_concurrency() < 2) {
-        return SumOfColumns(seed, count, 0, columns, sides, kernel);
-    }
-    const std::uint32_t middle = columns / 2;
-    std::uint64_t secondHalf = 0;
-    std::thread helper(
-        [&] { secondHalf = SumOfColumns(seed, count, middle, columns, sides, kernel); });
-    const std::uint64_t firstHalf = SumOfColumns(seed, count, 0, middle, sides, kernel);
-    helper.join();
-    return firstHalf + secondHalf;
+    return sum;
 }
 }  // namespace
 
-bool HasFastSumOfRemainders(int sides) {
-    return sides == 4 || sides == 8 || DivisorFor(sides);
-}
-
-std::uint64_t SumOfRemainders(std::uint32_t seed, std::uint64_t count, int sides,
-                              QuotientKernel kernel) {
-    if (count > kPeriod / 2) {
-        const std::uint32_t after = DieRandomJump(count).Apply(seed);
-        return RemaindersOverThePeriod(sides) -
-               SumOfRemaindersUpToHalfAPeriod(after, kPeriod - count, sides, kernel);
+std::uint64_t SumOfRemainders(std::uint32_t seed, std::uint64_t count, int sides) {
+    if (count == 0 || sides <= 0) return 0;
+    if (count < kStride) {
+        DieRandom random;
+        random.Seed(seed);
+        std::uint64_t sum = 0;
+        for (std::uint64_t i = 0; i < count; ++i) sum += std::uint64_t(random.Next() % sides);
+        return sum;
     }
-    return SumOfRemaindersUpToHalfAPeriod(seed, count, sides, kernel);
+    const std::uint32_t x0 = seed * DieRandom::kMultiplier + DieRandom::kIncrement;
+    const std::vector<std::uint32_t> remainders = RemainderTable(sides);
+    // The groups are independent: the second core takes half of them.
+    constexpr std::uint32_t kHalf = kGroups / 2;
+    std::uint64_t upper = 0;
+    std::thread helper;
+    try {
+        helper = std::thread([&] { upper = SumOfGroups(x0, count, remainders, kHalf, kGroups); });
+    } catch (const std::system_error&) {
+        upper = SumOfGroups(x0, count, remainders, kHalf, kGroups);
+    }
+    const std::uint64_t lower = SumOfGroups(x0, count, remainders, 0, kHalf);
+    if (helper.joinable()) helper.join();
+    return lower + upper;
 }
 
 }  // namespace vorl

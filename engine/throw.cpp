@@ -14,13 +14,8 @@ std::int64_t ThrowDicePlain(DieRandom& random, int sides, int count) {
 }
 
 std::int64_t ThrowDice(DieRandom& random, int sides, int count) {
-    // Below about a million draws, one value at a time is quicker than setting up the columns.
-    constexpr int kFewDraws = 1 << 20;
-    if (count < kFewDraws || !HasFastSumOfRemainders(sides)) {
-        return ThrowDicePlain(random, sides, count);
-    }
-    const std::uint64_t remainders = SumOfRemainders(random.State(), std::uint64_t(count), sides,
-                                                     AvailableQuotientKernels().back());
+    if (sides <= 0 || count < int(kColumnSumThreshold)) return ThrowDicePlain(random, sides, count);
+    const std::uint64_t remainders = SumOfRemainders(random.State(), std::uint64_t(count), sides);
     random.Advance(std::uint64_t(count));
     return std::int64_t(remainders) + count;
 }
@@ -45,7 +40,7 @@ std::uint64_t DrawDigits(DieRandom& random, int digits) {
 }
 
 // How many draws of the space are accepted: the largest multiple of the width that fits, so
-// that every remainder is equally likely (Lemire's threshold rejection of the top remainder).
+// that every remainder is equally likely (the classic rejection of the top remainder).
 // 0 stands for the whole 2^64 space.
 std::uint64_t AcceptedDraws(std::uint64_t width, int digits) {
     if (digits < kMaxDigits) {
