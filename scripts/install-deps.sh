@@ -11,6 +11,7 @@ packages=(
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xdotool openbox x11-utils xclip
     dbus at-spi2-core python3-pyatspi
+    g++-aarch64-linux-gnu qemu-user
 )
 
 missing=()

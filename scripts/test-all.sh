@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the suite as shipped, the same suite
-# built with AddressSanitizer and UndefinedBehaviorSanitizer, short runs of the fuzz targets, and
-# the Debian package, which it installs and removes again.
+# built with AddressSanitizer and UndefinedBehaviorSanitizer, short runs of the fuzz targets, the
+# throw engine built for arm64 and run under qemu-user, and the Debian package, unpacked and
+# started (installed and removed again only under CI=true).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -27,4 +28,5 @@ ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
 
 # Last, with the sanitizers off again in the tree that is packaged.
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+bash scripts/test-arm64.sh
 bash tests/e2e/package_check.sh build
