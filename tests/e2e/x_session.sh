@@ -14,13 +14,6 @@ cleanup() {
 }
 trap cleanup EXIT
 
-exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-read -r -t 10 -u "$displayfd" display
-export DISPLAY=":$display"
-openbox >"$work/openbox.log" 2>&1 &
-pids+=($!)
 fail() {
     echo "FAIL: $*" >&2
     xwininfo -root -tree 2>&1 | head -30 >&2 || true
@@ -29,12 +22,12 @@ fail() {
     exit 1
 }
 
-# Runs the command until it succeeds, for about 10 s at most; then the test fails, naming what
-# it waited for.
+# Runs the command until it succeeds, for about 30 s at most (a loaded machine is slow, a hung
+# program is not); then the test fails, naming what it waited for.
 wait_for() {
     local what=$1
     shift
-    for _ in $(seq 200); do
+    for _ in $(seq 600); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.05
     done
@@ -69,6 +62,15 @@ copied_field() {
     wait_for "the field's text on the clipboard" clipboard_has_text
     xclip -o -selection clipboard
 }
+
+# Xvfb writes its display number once it takes connections.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+pids+=($!)
+read -r -t 60 -u "$displayfd" display || fail "Xvfb did not start"
+export DISPLAY=":$display"
+openbox >"$work/openbox.log" 2>&1 &
+pids+=($!)
 
 wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 # Windows mapped before the window manager runs may stay unmanaged.
