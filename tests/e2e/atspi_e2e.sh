@@ -8,6 +8,11 @@ source "$(dirname "$0")/x_session.sh"
 
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$work/atspi.log" 2>&1 &
 pids+=($!)
+# A program that starts before the accessibility bus is up waits for it before it shows.
+a11y_bus_up() {
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress
+}
+wait_for "the accessibility bus" a11y_bus_up
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$vorl" >"$work/vorl.log" 2>&1 &
 pids+=($!)
 run=$!

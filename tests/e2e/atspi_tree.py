@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """Prints the accessible children of a program's window as a screen reader meets them, one a line:
-role, name and the states that matter. Waits up to 10 s for the window to appear.
+role, name and the states that matter. Waits up to 30 s for the window to appear.
     atspi_tree.py <application name> <window name>"""
 import sys
 import time
@@ -23,7 +23,7 @@ def find_window(application, title):
 
 def main():
     application, title = sys.argv[1], sys.argv[2]
-    deadline = time.monotonic() + 10
+    deadline = time.monotonic() + 30
     window = find_window(application, title)
     while window is None and time.monotonic() < deadline:
         time.sleep(0.1)
