@@ -17,9 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::int64_t to;
     } input{};
     std::memcpy(&input, data, size < sizeof input ? size : sizeof input);
-    // Keep most die-mode counts small enough to run many inputs a second; one in 64 reaches past
-    // the count where the column sums take over. The largest counts are unit-tested.
-    input.count %= (input.seed & 63) == 63 ? 1 << 22 : 1 << 12;
+    // Keep die-mode counts small enough to run many inputs a second: under the fuzzer's
+    // instrumentation one column sum takes about a second. One in 64 goes up to the count where
+    // the column sums take over; those and the largest counts are unit-tested.
+    input.count %= (input.seed & 63) == 63 ? 1 << 21 : 1 << 12;
 
     vorl::DieRandom random;
     random.Seed(input.seed);
