@@ -24,9 +24,8 @@ std::uint64_t PlainRemainders(std::uint32_t seed, std::uint64_t count, int sides
 // orbit (2^10 draws a column) more than once; for every die and for sides of no die.
 TEST(FastThrow, SumOfRemaindersEqualsThePlainLoop) {
     constexpr std::uint64_t L = kColumnSumThreshold;
-    const std::uint64_t counts[] = {0,         1,         L - 1,     L,         L + 1,
-                                    2 * L - 1, 2 * L,     2 * L + 1, 5 * L + 12345,
-                                    9 * L + 1, 12345678};
+    const std::uint64_t counts[] = {0,     1,         L - 1,         L,         L + 1,   2 * L - 1,
+                                    2 * L, 2 * L + 1, 5 * L + 12345, 9 * L + 1, 12345678};
     const int sides[] = {4, 6, 8, 10, 100, 1, 3, 7, 32767, 32768, 40000};
     for (int m : sides) {
         for (std::uint64_t count : counts) {
@@ -37,9 +36,34 @@ TEST(FastThrow, SumOfRemaindersEqualsThePlainLoop) {
     }
 }
 
+// The generator's period is 2^32 and it visits every state once in it, so a period holds each
+// 15-bit value 2^17 times; past it the columns go round their orbits whole.
+TEST(FastThrow, CountsBeyondAPeriodAddWholePeriods) {
+    constexpr std::uint64_t kPeriod = std::uint64_t{1} << 32;
+    for (int m : kDice) {
+        std::uint64_t period = 0;
+        for (std::uint64_t v = 0; v <= std::uint64_t(DieRandom::kMax); ++v)
+            period += v % std::uint64_t(m);
+        period <<= 17;
+        for (std::uint64_t rest :
+             {std::uint64_t{0}, std::uint64_t{12345}, kColumnSumThreshold + 1}) {
+            const std::uint32_t seed = std::uint32_t(rest) * 31u + std::uint32_t(m);
+            EXPECT_EQ(SumOfRemainders(seed, kPeriod + rest, m),
+                      period + PlainRemainders(seed, rest, m))
+                << "d" << m << " 2^32 + " << rest;
+            EXPECT_EQ(SumOfRemainders(seed, 3 * kPeriod + rest, m),
+                      3 * period + PlainRemainders(seed, rest, m))
+                << "d" << m << " 3 * 2^32 + " << rest;
+        }
+    }
+}
+
 TEST(FastThrow, ThrowEqualsThePlainThrowAndMovesTheGeneratorAsFar) {
     constexpr int L = int(kColumnSumThreshold);
-    const int counts[] = {-5, -1, 0, 1, 7, L - 1, L, L + 1, 1 << 22, 3 * L + 17};
+    // Around 2^16 the plain loop hands over to the table of remainders.
+    const int counts[] = {
+        -5,    -1, 0,     1,       7,         (1 << 16) - 1, 1 << 16, (1 << 16) + 1,
+        L - 1, L,  L + 1, 1 << 22, 3 * L + 17};
     for (int sides : kDice) {
         for (int count : counts) {
             DieRandom fast, plain;
