@@ -1,9 +1,17 @@
 #include "platform/dialog.h"
 
+#include "platform/app_context.h"
 #include "platform/dialog_window.h"
 #include "platform/help.h"
 #include "platform/modal_owner.h"
-#include "platform/win_app.h"
+
+namespace {
+CDialog* g_activeDialog = nullptr;
+}
+
+CDialog* CDialog::GetActiveDialog() {
+    return g_activeDialog;
+}
 
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
@@ -24,6 +32,8 @@ INT_PTR CDialog::DoModal() {
         m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget() : AfxModalOwner();
     m_nModalResult = -1;
     m_bEnded = false;
+    m_pOuterActive = g_activeDialog;
+    g_activeDialog = this;
     {
         DialogWindow window(*this, *layout, owner);
         if (OnInitDialog() && !m_bEnded) window.FocusFirstTabStop();
@@ -32,8 +42,9 @@ INT_PTR CDialog::DoModal() {
             window.RunUntilEnded(m_bEnded);
         }
     }
-    if (CWinApp* app = AfxGetApp(); app && app->m_pMainWnd == this) {
-        app->m_pMainWnd = nullptr;
+    g_activeDialog = m_pOuterActive;
+    if (AfxGetMainWnd() == this) {
+        AfxClearMainWnd();
         QuitHelp();
     }
     return m_nModalResult;

@@ -12,6 +12,8 @@ public:
     virtual INT_PTR DoModal();
     void EndDialog(int result);
     UINT GetTemplateId() const { return m_nIDTemplate; }
+    // The innermost dialog that runs modally, or nullptr.
+    static CDialog* GetActiveDialog();
 
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }
@@ -28,4 +30,5 @@ protected:
 private:
     int m_nModalResult = -1;
     bool m_bEnded = false;
+    CDialog* m_pOuterActive = nullptr;
 };

@@ -13,7 +13,7 @@ enum class ControlKind {
     PushButton,
     DefPushButton,
     AutoRadioButton,
-    Edit,  // single line, with border
+    Edit,  // single line, with border; scrolls its text sideways
     GroupBox,
     Static,  // fixed text, left-aligned
     Icon,    // text "#<icon id>"
@@ -25,7 +25,6 @@ enum ControlFlags : unsigned {
     SS_NOTIFY = 1u << 2,    // a fixed text that reports clicks
     ES_NUMBER = 1u << 3,    // typing accepts digits only
     ES_READONLY = 1u << 4,  // selectable and copyable, not changeable
-    ES_AUTOHSCROLL = 1u << 5,
 };
 
 struct ControlTemplate {
@@ -41,8 +40,7 @@ struct ControlTemplate {
 
 enum DialogFlags : unsigned {
     WS_MINIMIZEBOX = 1u << 0,
-    WS_VISIBLE = 1u << 1,       // shown as soon as initialisation is done
-    WS_EX_APPWINDOW = 1u << 2,  // a task-bar entry of its own
+    WS_EX_APPWINDOW = 1u << 1,  // a task-bar entry of its own
 };
 
 // A dialog opens centred on its owner, or on the screen when it has none.

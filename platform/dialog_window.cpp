@@ -10,11 +10,11 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include "platform/app_context.h"
 #include "platform/control_widgets.h"
-#include "platform/dialog.h"
 #include "platform/dialog_units.h"
 #include "platform/placement.h"
-#include "platform/win_app.h"
+#include "platform/wnd.h"
 
 namespace {
 ScreenRect ToScreenRect(const QRect& rect) {
@@ -38,7 +38,7 @@ QChar MnemonicOf(const QString& text) {
 }
 }  // namespace
 
-DialogWindow::DialogWindow(CDialog& dialog, const DialogTemplate& layout, QWidget* owner)
+DialogWindow::DialogWindow(CWnd& dialog, const DialogTemplate& layout, QWidget* owner)
     : QDialog(owner), m_dialog(dialog), m_layout(layout) {
     Qt::WindowFlags flags = (owner && !(layout.flags & WS_EX_APPWINDOW)) ? Qt::Dialog : Qt::Window;
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |

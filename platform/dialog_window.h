@@ -4,18 +4,16 @@
 
 #include "platform/dialog_template.h"
 
-class CDialog;
 class CWnd;
 
-// The Qt window of one modal run of a CDialog: it builds the controls of the template in window
+// The Qt window of one modal run of a dialog: it builds the controls of the template in window
 // order, turns what the user does into the dialog's notifications and commands, and runs the
 // dialog keys (Enter, Esc, mnemonics, arrows in radio groups, F1, the system menu).
 class DialogWindow : public QDialog {
 public:
-    DialogWindow(CDialog& dialog, const DialogTemplate& layout, QWidget* owner);
+    DialogWindow(CWnd& dialog, const DialogTemplate& layout, QWidget* owner);
     ~DialogWindow() override;
 
-    CDialog& GetDialog() const { return m_dialog; }
     void FocusFirstTabStop();
     void PlaceBeforeShowing();
     void RunUntilEnded(const bool& ended);
@@ -41,7 +39,7 @@ private:
     void ShowSystemMenu(QPoint globalPosition);
     CWnd* ControlOf(QObject* widget) const;
 
-    CDialog& m_dialog;
+    CWnd& m_dialog;
     const DialogTemplate& m_layout;
     bool m_inLoop = false;
     bool m_centreWhenFramed = false;

@@ -2,13 +2,12 @@
 
 #include <QMessageBox>
 
+#include "platform/app_context.h"
 #include "platform/modal_owner.h"
-#include "platform/win_app.h"
 
 int AfxMessageBox(const CString& text, UINT) {
     // Every box the program shows has OK only; those always carry the warning icon.
-    const CWinApp* app = AfxGetApp();
-    QMessageBox box(QMessageBox::Warning, QString::fromStdString(app ? app->m_pszAppName : ""),
+    QMessageBox box(QMessageBox::Warning, QString::fromStdString(AfxGetAppTitle()),
                     QString::fromStdString(text), QMessageBox::Ok, AfxModalOwner());
     box.exec();
     return IDOK;

@@ -3,7 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/win_app.h"
+#include "platform/app_context.h"
+#include "platform/wnd.h"
 
 QWidget* AfxModalOwner() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;

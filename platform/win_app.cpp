@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/dialog.h"
-#include "platform/dialog_window.h"
 #include "platform/help.h"
 #include "platform/profile.h"
 #include "platform/translations.h"
@@ -18,9 +17,11 @@ CWinApp* g_app = nullptr;
 
 CWinApp::CWinApp() {
     g_app = this;
+    AfxSetAppContext({this, &m_pMainWnd, &m_pszAppName});
 }
 CWinApp::~CWinApp() {
     if (g_app == this) g_app = nullptr;
+    AfxClearAppContext(this);
 }
 
 BOOL CWinApp::InitInstance() {
@@ -40,16 +41,13 @@ BOOL CWinApp::WriteProfileInt(const char* section, const char* key, int value) {
 }
 
 void CWinApp::OnHelp() {
-    auto* focused = dynamic_cast<DialogWindow*>(QApplication::activeModalWidget());
+    const CDialog* focused = CDialog::GetActiveDialog();
     if (!focused) return;
-    WinHelp(m_pszHelpFilePath.c_str(), kHelpContextBase + focused->GetDialog().GetTemplateId());
+    WinHelp(m_pszHelpFilePath.c_str(), kHelpContextBase + focused->GetTemplateId());
 }
 
 CWinApp* AfxGetApp() {
     return g_app;
-}
-CWnd* AfxGetMainWnd() {
-    return g_app ? g_app->m_pMainWnd : nullptr;
 }
 
 int AfxWinMain(int argc, char** argv) {

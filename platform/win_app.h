@@ -1,8 +1,8 @@
 #pragma once
 
+#include "platform/app_context.h"
 #include "platform/cstring.h"
 #include "platform/message_map.h"
-#include "platform/wnd.h"
 
 // The application object. There is one; it registers itself when it is built.
 class CWinApp : public CCmdTarget {
@@ -25,13 +25,9 @@ public:
     CString m_pszHelpFilePath;  // the executable's path with ".HLP" for its extension
     CString m_pszProfileName;   // the settings file
     CWnd* m_pMainWnd = nullptr;
-
-private:
-    CWinApp* m_pPrevious;  // an application object built while another lives, as tests do
 };
 
 CWinApp* AfxGetApp();
-CWnd* AfxGetMainWnd();
 
 // Process start-up with Qt underneath: derives the title and help path from the executable,
 // runs InitInstance and ExitInstance, and returns the exit status.

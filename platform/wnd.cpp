@@ -7,9 +7,9 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "platform/app_context.h"
 #include "platform/control_widgets.h"
 #include "platform/icon_resource.h"
-#include "platform/win_app.h"
 
 CWnd::CWnd() = default;
 CWnd::~CWnd() = default;
@@ -30,7 +30,7 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!OnCmdMsg(message, wParam, lParam)) {
         const UINT id = LOWORD(wParam);
         if (message == WM_COMMAND && id >= kFirstAppCommand && id <= kLastAppCommand &&
-            AfxGetApp() && AfxGetApp()->OnCmdMsg(message, wParam, lParam)) {
+            AfxGetAppCommands() && AfxGetAppCommands()->OnCmdMsg(message, wParam, lParam)) {
             result = 0;
         } else {
             result = DefWindowProc(message, wParam, lParam);
@@ -130,8 +130,9 @@ void CWnd::SetFocus() {
     if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
 }
 
-CMenu* CWnd::GetSystemMenu(BOOL) {
-    if (!m_widget || m_pParent) return nullptr;
+CMenu* CWnd::GetSystemMenu(BOOL revert) {
+    if (revert) m_systemMenu.reset();
+    if (revert || !m_widget || m_pParent) return nullptr;
     if (!m_systemMenu) {
         m_systemMenu = std::make_unique<CMenu>();
         if (m_widget->windowFlags() & Qt::WindowMinimizeButtonHint) {
@@ -157,10 +158,6 @@ void CWnd::SetIcon(HICON icon, BOOL bigIcon) {
             combined.addPixmap(part->icon.pixmap(size));
     }
     m_widget->setWindowIcon(combined);
-}
-
-BOOL CWnd::IsIconic() const {
-    return m_widget && m_widget->isMinimized();
 }
 
 CWnd* CWnd::AddControl(const ControlTemplate& control, QWidget* widget) {

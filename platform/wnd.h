@@ -48,9 +48,10 @@ public:
     void SetSel(int start, int end);  // (0, -1) selects the whole text of an edit field
     void SetFocus();
 
+    // The window menu of a top-level window, made on first use; `revert` drops what the program
+    // added and returns nullptr, so that the next call starts from the standard menu again.
     CMenu* GetSystemMenu(BOOL revert);
     void SetIcon(HICON icon, BOOL bigIcon);
-    BOOL IsIconic() const;
 
     // Platform side: the widget that shows this window, and the controls in window order.
     QWidget* GetWidget() const { return m_widget; }

@@ -41,6 +41,16 @@ TEST(DialogServices, SystemMenuHasTheStandardItemsThenTheAppendedOnes) {
         EXPECT_EQ(dlg.GetSystemMenu(FALSE), menu) << "one menu per window";
         EXPECT_EQ(dlg.GetDlgItem(IDC_PUSH)->GetSystemMenu(FALSE), nullptr);
 
+        // Reverting drops the appended items, and the menu comes back as it started.
+        EXPECT_EQ(dlg.GetSystemMenu(TRUE), nullptr);
+        std::vector<UINT> reverted;
+        for (const CMenu::Item& item : dlg.GetSystemMenu(FALSE)->GetItems())
+            reverted.push_back(item.id);
+        EXPECT_EQ(reverted, (std::vector<UINT>{SC_MINIMIZE, 0, SC_CLOSE}));
+        menu = dlg.GetSystemMenu(FALSE);
+        EXPECT_TRUE(menu->AppendMenu(MF_SEPARATOR));
+        EXPECT_TRUE(menu->AppendMenu(MF_STRING, 0x0010, "&About..."));
+
         // Chosen from the popup, an item arrives as a system command.
         QTimer::singleShot(0, [] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());

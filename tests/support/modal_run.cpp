@@ -5,7 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "platform/dialog_window.h"
+#include "platform/dialog.h"
 
 INT_PTR RunModal(CDialog& dialog, const std::function<void()>& whileOpen) {
     // Waits for the window to show (a message box during initialisation runs a loop of its own
@@ -25,11 +25,14 @@ void WhenDialogOpens(std::function<void(CDialog&)> action) {
     auto* poll = new QTimer;
     QWidget* alreadyOpen = QApplication::activeModalWidget();
     QObject::connect(poll, &QTimer::timeout, [poll, alreadyOpen, action = std::move(action)] {
-        auto* window = dynamic_cast<DialogWindow*>(QApplication::activeModalWidget());
-        if (!window || window == alreadyOpen || !window->isVisible()) return;
+        QWidget* window = QApplication::activeModalWidget();
+        CDialog* active = CDialog::GetActiveDialog();
+        if (!window || !active || active->GetWidget() != window || window == alreadyOpen ||
+            !window->isVisible())
+            return;
         poll->stop();
         poll->deleteLater();
-        CDialog& dialog = window->GetDialog();
+        CDialog& dialog = *active;
         action(dialog);
         if (dialog.GetWidget() && dialog.GetWidget()->isVisible()) dialog.EndDialog(IDCANCEL);
     });
