@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "dialogs/vorl_dlg.h"
-#include "platform/profile.h"
+#include "platform/settings/profile.h"
 
 namespace {
 constexpr const char* kSection = "ZERURE";

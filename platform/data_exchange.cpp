@@ -4,7 +4,7 @@
 
 #include "platform/exceptions.h"
 #include "platform/framework_strings.h"
-#include "platform/integer_rule.h"
+#include "platform/text/integer_rule.h"
 #include "platform/message_box.h"
 #include "platform/wnd.h"
 

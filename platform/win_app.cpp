@@ -8,7 +8,7 @@
 
 #include "platform/dialog.h"
 #include "platform/help.h"
-#include "platform/profile.h"
+#include "platform/settings/profile.h"
 #include "platform/translations.h"
 
 namespace {

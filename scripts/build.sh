@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
-cmake -S . -B build -G Ninja -DVORL_WERROR="$werror"
-cmake --build build
+cmake --preset default -DVORL_WERROR="$werror"
+cmake --build --preset default

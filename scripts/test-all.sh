@@ -11,20 +11,20 @@ werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 
 bash scripts/build.sh
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --preset default -j "$jobs"
 
 # Any report of a sanitizer ends its test with a failure; only leaks inside system libraries are
 # suppressed.
 export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cmake -S . -B build-sanitize -G Ninja -DVORL_SANITIZE=ON -DVORL_WERROR="$werror"
-cmake --build build-sanitize
-ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+cmake --preset sanitize -DVORL_WERROR="$werror"
+cmake --build --preset sanitize
+ctest --preset sanitize -j "$jobs"
 
-CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DVORL_FUZZ=ON -DVORL_WERROR="$werror"
-cmake --build build-fuzz
-ctest --test-dir build-fuzz --output-on-failure -j "$jobs"
+cmake --preset fuzz -DVORL_WERROR="$werror"
+cmake --build --preset fuzz
+ctest --preset fuzz -j "$jobs"
 
 # Last, with the sanitizers off again in the tree that is packaged.
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS

@@ -1,4 +1,4 @@
-#include "platform/help_topics.h"
+#include "help_viewer/help_topics.h"
 
 #include <gtest/gtest.h>
 

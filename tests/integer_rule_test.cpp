@@ -1,4 +1,4 @@
-#include "platform/integer_rule.h"
+#include "platform/text/integer_rule.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "platform/settings/profile.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

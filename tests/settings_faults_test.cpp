@@ -21,7 +21,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/ini_text.h"
+#include "platform/text/ini_text.h"
 
 extern char** environ;
 

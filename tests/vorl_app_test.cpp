@@ -11,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "platform/ini_text.h"
+#include "platform/text/ini_text.h"
 #include "res/resource.h"
 #include "res/vorl_resources.h"
 #include "tests/support/modal_run.h"

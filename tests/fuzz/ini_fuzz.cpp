@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ini_text.h"
+#include "platform/text/ini_text.h"
 
 namespace {
 void Check(bool condition) {

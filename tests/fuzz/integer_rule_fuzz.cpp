@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "platform/integer_rule.h"
+#include "platform/text/integer_rule.h"
 
 namespace {
 // What the rule must say: strtoll on the first 31 characters, clamped to the field's type, where

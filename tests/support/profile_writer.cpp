@@ -14,8 +14,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/profile.h"
-#include "platform/settings_file.h"
+#include "platform/settings/profile.h"
+#include "platform/settings/settings_file.h"
 
 int main(int argc, char** argv) {
     if (argc < 3) return 2;

@@ -1,8 +1,8 @@
-#include "platform/ini_text.h"
+#include "platform/text/ini_text.h"
 
 #include <vector>
 
-#include "platform/clamped_decimal.h"
+#include "platform/text/clamped_decimal.h"
 
 namespace {
 struct Line {

@@ -13,7 +13,7 @@
 #include <QTextBrowser>
 #include <cerrno>
 
-#include "platform/help_topics.h"
+#include "help_viewer/help_topics.h"
 #include "platform/translations.h"
 
 namespace {

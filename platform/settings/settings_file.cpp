@@ -1,4 +1,4 @@
-#include "platform/settings_file.h"
+#include "platform/settings/settings_file.h"
 
 #include <fcntl.h>
 #include <pthread.h>
@@ -11,7 +11,7 @@
 #include <cstring>
 #include <ctime>
 
-#include "platform/ini_text.h"
+#include "platform/text/ini_text.h"
 
 namespace {
 // Larger files are not settings of ours: they are neither read nor rewritten.

@@ -1,4 +1,4 @@
-#include "platform/profile.h"
+#include "platform/settings/profile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/ini_text.h"
-#include "platform/settings_file.h"
+#include "platform/text/ini_text.h"
+#include "platform/settings/settings_file.h"
 
 namespace {
 ProfileBatch* g_openBatch = nullptr;

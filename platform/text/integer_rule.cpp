@@ -1,6 +1,6 @@
-#include "platform/integer_rule.h"
+#include "platform/text/integer_rule.h"
 
-#include "platform/clamped_decimal.h"
+#include "platform/text/clamped_decimal.h"
 
 namespace {
 constexpr std::size_t kReadCharacters = 31;
