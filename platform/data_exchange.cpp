@@ -4,8 +4,8 @@
 
 #include "platform/exceptions.h"
 #include "platform/framework_strings.h"
-#include "platform/text/integer_rule.h"
 #include "platform/message_box.h"
+#include "platform/text/integer_rule.h"
 #include "platform/wnd.h"
 
 CWnd* CDataExchange::PrepareCtrl(UINT id) {

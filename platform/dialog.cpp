@@ -4,6 +4,7 @@
 #include "platform/dialog_window.h"
 #include "platform/help.h"
 #include "platform/modal_owner.h"
+#include "platform/window_side.h"
 
 namespace {
 CDialog* g_activeDialog = nullptr;
@@ -29,7 +30,7 @@ INT_PTR CDialog::DoModal() {
     if (!layout) return -1;
 
     QWidget* owner =
-        m_pParentWnd && m_pParentWnd->GetWidget() ? m_pParentWnd->GetWidget() : AfxModalOwner();
+        m_pParentWnd && WidgetOf(*m_pParentWnd) ? WidgetOf(*m_pParentWnd) : AfxModalOwner();
     m_nModalResult = -1;
     m_bEnded = false;
     m_pOuterActive = g_activeDialog;
@@ -53,7 +54,7 @@ INT_PTR CDialog::DoModal() {
 void CDialog::EndDialog(int result) {
     m_nModalResult = result;
     m_bEnded = true;
-    if (auto* window = static_cast<DialogWindow*>(GetWidget())) window->EndModalLoop(result);
+    if (auto* window = static_cast<DialogWindow*>(WidgetOf(*this))) window->EndModalLoop(result);
 }
 
 BOOL CDialog::OnInitDialog() {

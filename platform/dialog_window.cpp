@@ -14,7 +14,7 @@
 #include "platform/control_widgets.h"
 #include "platform/dialog_units.h"
 #include "platform/placement.h"
-#include "platform/wnd.h"
+#include "platform/window_side.h"
 
 namespace {
 ScreenRect ToScreenRect(const QRect& rect) {
@@ -22,7 +22,7 @@ ScreenRect ToScreenRect(const QRect& rect) {
 }
 
 bool IsPushButton(const CWnd* control) {
-    const ControlTemplate* layout = control ? control->GetControlTemplate() : nullptr;
+    const ControlTemplate* layout = control ? TemplateOf(*control) : nullptr;
     return layout &&
            (layout->kind == ControlKind::PushButton || layout->kind == ControlKind::DefPushButton);
 }
@@ -47,13 +47,13 @@ DialogWindow::DialogWindow(CWnd& dialog, const DialogTemplate& layout, QWidget* 
     setWindowFlags(flags);
     setWindowTitle(QString::fromUtf8(layout.caption));
     setFont(DialogFont(layout));
-    m_dialog.AttachWidget(this);
+    WindowSide::Attach(m_dialog, this);
     CreateControls();
     setFixedSize(DialogBaseUnits::Of(font()).ToPixels(0, 0, layout.cx, layout.cy).size());
 }
 
 DialogWindow::~DialogWindow() {
-    m_dialog.DetachWindow();
+    WindowSide::Detach(m_dialog);
 }
 
 void DialogWindow::CreateControls() {
@@ -66,13 +66,13 @@ void DialogWindow::CreateControls() {
         if (layout.kind == ControlKind::Static)
             SetStaticText(widget, QString::fromUtf8(layout.text));
         widget->installEventFilter(this);
-        ConnectNotifications(*m_dialog.AddControl(layout, widget));
+        ConnectNotifications(*WindowSide::AddControl(m_dialog, layout, widget));
     }
     // The widgets stay in window order, which is also the order a screen reader walks; frames
     // let the pointer through to what lies under them. The focus moves in window order.
     QWidget* previous = nullptr;
-    for (const auto& control : m_dialog.GetControls()) {
-        QWidget* widget = control->GetWidget();
+    for (const auto& control : ControlsOf(m_dialog)) {
+        QWidget* widget = WidgetOf(*control);
         if (widget->focusPolicy() == Qt::NoFocus) continue;
         if (previous) setTabOrder(previous, widget);
         previous = widget;
@@ -80,7 +80,7 @@ void DialogWindow::CreateControls() {
 }
 
 void DialogWindow::ConnectNotifications(CWnd& control) {
-    const ControlTemplate& layout = *control.GetControlTemplate();
+    const ControlTemplate& layout = *TemplateOf(control);
     CWnd* sender = &control;
     auto notify = [this, sender](UINT code) {
         m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(sender->GetDlgCtrlID(), code), LPARAM(sender));
@@ -88,15 +88,15 @@ void DialogWindow::ConnectNotifications(CWnd& control) {
     switch (layout.kind) {
         case ControlKind::PushButton:
         case ControlKind::DefPushButton:
-            connect(static_cast<QAbstractButton*>(control.GetWidget()), &QAbstractButton::clicked,
+            connect(static_cast<QAbstractButton*>(WidgetOf(control)), &QAbstractButton::clicked,
                     this, [notify] { notify(BN_CLICKED); });
             break;
         case ControlKind::AutoRadioButton:
-            connect(static_cast<QAbstractButton*>(control.GetWidget()), &QAbstractButton::clicked,
+            connect(static_cast<QAbstractButton*>(WidgetOf(control)), &QAbstractButton::clicked,
                     this, [this, sender] { ClickRadio(*sender); });
             break;
         case ControlKind::Edit:
-            connect(static_cast<QLineEdit*>(control.GetWidget()), &QLineEdit::textChanged, this,
+            connect(static_cast<QLineEdit*>(WidgetOf(control)), &QLineEdit::textChanged, this,
                     [notify] { notify(EN_CHANGE); });
             break;
         default:
@@ -105,15 +105,15 @@ void DialogWindow::ConnectNotifications(CWnd& control) {
 }
 
 CWnd* DialogWindow::ControlOf(QObject* widget) const {
-    for (const auto& control : m_dialog.GetControls()) {
-        if (control->GetWidget() == widget) return control.get();
+    for (const auto& control : ControlsOf(m_dialog)) {
+        if (WidgetOf(*control) == widget) return control.get();
     }
     return nullptr;
 }
 
 void DialogWindow::ClickRadio(CWnd& radio) {
     // An automatic radio button checks itself and clears the rest of its group, then reports.
-    const auto& controls = m_dialog.GetControls();
+    const auto& controls = ControlsOf(m_dialog);
     std::size_t start = 0;
     for (std::size_t i = 0; i < controls.size(); ++i) {
         if (controls[i]->IsGroupStart()) start = i;
@@ -128,7 +128,7 @@ void DialogWindow::ClickRadio(CWnd& radio) {
 
 bool DialogWindow::MoveInRadioGroup(CWnd& radio, int step) {
     std::vector<CWnd*> group;
-    const auto& controls = m_dialog.GetControls();
+    const auto& controls = ControlsOf(m_dialog);
     bool found = false;
     for (const auto& control : controls) {
         if (control->IsGroupStart()) {
@@ -149,7 +149,7 @@ bool DialogWindow::MoveInRadioGroup(CWnd& radio, int step) {
 
 void DialogWindow::PressButton(UINT id) {
     CWnd* button = m_dialog.GetDlgItem(id);
-    if (auto* widget = button ? qobject_cast<QAbstractButton*>(button->GetWidget()) : nullptr) {
+    if (auto* widget = button ? qobject_cast<QAbstractButton*>(WidgetOf(*button)) : nullptr) {
         if (widget->isEnabled()) widget->click();
         return;
     }
@@ -157,7 +157,7 @@ void DialogWindow::PressButton(UINT id) {
 }
 
 bool DialogWindow::PressMnemonic(QChar letter) {
-    for (const auto& control : m_dialog.GetControls()) {
+    for (const auto& control : ControlsOf(m_dialog)) {
         if (!IsPushButton(control.get()) && !control->IsRadioButton()) continue;
         if (MnemonicOf(QString::fromStdString(control->GetWindowText())) != letter.toLower())
             continue;
@@ -233,19 +233,19 @@ void DialogWindow::MoveDefaultFrame(const CWnd* focused) {
     // A push button with the focus is the one Enter presses, and shows it; elsewhere the
     // template's default button does.
     const bool buttonFocused = IsPushButton(focused);
-    for (const auto& control : m_dialog.GetControls()) {
+    for (const auto& control : ControlsOf(m_dialog)) {
         if (!IsPushButton(control.get())) continue;
-        const bool isDefault =
-            buttonFocused ? control.get() == focused
-                          : control->GetControlTemplate()->kind == ControlKind::DefPushButton;
-        static_cast<QPushButton*>(control->GetWidget())->setDefault(isDefault);
+        const bool isDefault = buttonFocused
+                                   ? control.get() == focused
+                                   : TemplateOf(*control)->kind == ControlKind::DefPushButton;
+        static_cast<QPushButton*>(WidgetOf(*control))->setDefault(isDefault);
     }
 }
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     CWnd* control = ControlOf(watched);
     if (!control) return QDialog::eventFilter(watched, event);
-    const ControlTemplate& layout = *control->GetControlTemplate();
+    const ControlTemplate& layout = *TemplateOf(*control);
     if (event->type() == QEvent::FocusIn) MoveDefaultFrame(control);
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -296,9 +296,9 @@ void DialogWindow::ShowSystemMenu(QPoint globalPosition) {
 }
 
 void DialogWindow::FocusFirstTabStop() {
-    for (const auto& control : m_dialog.GetControls()) {
-        if (control->GetControlTemplate()->flags & WS_TABSTOP) {
-            control->GetWidget()->setFocus(Qt::TabFocusReason);
+    for (const auto& control : ControlsOf(m_dialog)) {
+        if (TemplateOf(*control)->flags & WS_TABSTOP) {
+            WidgetOf(*control)->setFocus(Qt::TabFocusReason);
             return;
         }
     }

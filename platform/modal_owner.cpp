@@ -4,10 +4,10 @@
 #include <QWidget>
 
 #include "platform/app_context.h"
-#include "platform/wnd.h"
+#include "platform/window_side.h"
 
 QWidget* AfxModalOwner() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     CWnd* main = AfxGetMainWnd();
-    return main ? main->GetWidget() : nullptr;
+    return main ? WidgetOf(*main) : nullptr;
 }

@@ -159,18 +159,3 @@ void CWnd::SetIcon(HICON icon, BOOL bigIcon) {
     }
     m_widget->setWindowIcon(combined);
 }
-
-CWnd* CWnd::AddControl(const ControlTemplate& control, QWidget* widget) {
-    auto child = std::make_unique<CWnd>();
-    child->m_widget = widget;
-    child->m_pParent = this;
-    child->m_control = &control;
-    m_controls.push_back(std::move(child));
-    return m_controls.back().get();
-}
-
-void CWnd::DetachWindow() {
-    m_controls.clear();
-    m_systemMenu.reset();
-    m_widget = nullptr;
-}

@@ -53,19 +53,13 @@ public:
     CMenu* GetSystemMenu(BOOL revert);
     void SetIcon(HICON icon, BOOL bigIcon);
 
-    // Platform side: the widget that shows this window, and the controls in window order.
-    QWidget* GetWidget() const { return m_widget; }
-    const std::vector<std::unique_ptr<CWnd>>& GetControls() const { return m_controls; }
-    const ControlTemplate* GetControlTemplate() const { return m_control; }
-    void AttachWidget(QWidget* widget) { m_widget = widget; }
-    CWnd* AddControl(const ControlTemplate& control, QWidget* widget);
-    void DetachWindow();
-
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    friend class WindowSide;  // the Qt side, in platform/window_side.h
+
     struct CurrentMessage {
         UINT message = 0;
         WPARAM wParam = 0;

@@ -14,7 +14,7 @@
 namespace {
 
 QWidget* Widget(CWnd& dialog, UINT id) {
-    return dialog.GetDlgItem(id)->GetWidget();
+    return WidgetOf(*dialog.GetDlgItem(id));
 }
 QLineEdit* Edit(CWnd& dialog, UINT id) {
     return static_cast<QLineEdit*>(Widget(dialog, id));
@@ -59,7 +59,7 @@ TEST(DialogKeys, OkStaysOpenWhileAFieldIsInvalid) {
                                PressKey(dlg, Qt::Key_Return);
                                EXPECT_EQ(answerer.Texts(), QStringList{"Please enter an integer."});
                            }
-                           EXPECT_TRUE(dlg.GetWidget()->isVisible());
+                           EXPECT_TRUE(WidgetOf(dlg)->isVisible());
                            Edit(dlg, IDC_SECOND)->setText("9");
                            PressKey(dlg, Qt::Key_Return);
                        }),
@@ -75,7 +75,7 @@ TEST(DialogKeys, EscapeAndTheCloseBoxCancelWithoutATransfer) {
                            [&] {
                                Edit(dlg, IDC_FIRST)->setText("77");
                                if (closeBox) {
-                                   dlg.GetWidget()->close();
+                                   WidgetOf(dlg)->close();
                                } else {
                                    PressKey(dlg, Qt::Key_Escape);
                                }
@@ -186,7 +186,7 @@ TEST(DialogKeys, PlainF1AsksTheApplicationForHelp) {
         PressKey(dlg, Qt::Key_F1, Qt::ControlModifier);
         PressKey(dlg, Qt::Key_F1, Qt::AltModifier);
         EXPECT_EQ(TestApp::Get().m_nHelpRequests, before + 1);
-        EXPECT_EQ(QApplication::activeModalWidget(), dlg.GetWidget()) << "no What's This mode";
+        EXPECT_EQ(QApplication::activeModalWidget(), WidgetOf(dlg)) << "no What's This mode";
     });
     EXPECT_EQ(AfxGetApp()->m_pMainWnd, nullptr) << "cleared with the main window";
 }

@@ -60,7 +60,7 @@ TEST(DialogServices, SystemMenuHasTheStandardItemsThenTheAppendedOnes) {
         });
         PressKey(dlg, Qt::Key_F10, Qt::ShiftModifier);
         EXPECT_EQ(dlg.m_nLastSysCommand, 0x0010u);
-        EXPECT_TRUE(dlg.GetWidget()->isVisible());
+        EXPECT_TRUE(WidgetOf(dlg)->isVisible());
     });
 }
 

@@ -11,7 +11,7 @@
 namespace {
 
 QLineEdit* Edit(CWnd& dialog, UINT id) {
-    return static_cast<QLineEdit*>(dialog.GetDlgItem(id)->GetWidget());
+    return static_cast<QLineEdit*>(WidgetOf(*dialog.GetDlgItem(id)));
 }
 
 TEST(FieldTransfer, ToTheControlsWritesEveryFieldAndFiresNoHandler) {
@@ -147,7 +147,7 @@ TEST(FieldTransfer, MissingControlIsReportedOnceAndDoesNotMoveTheFocus) {
         EXPECT_FALSE(dlg.UpdateData(FALSE));
         EXPECT_EQ(answerer.Texts(), (QStringList{"An unsupported operation was attempted.",
                                                  "An unsupported operation was attempted."}));
-        EXPECT_EQ(FocusedWidget(dlg), dlg.GetDlgItem(IDC_PUSH)->GetWidget());
+        EXPECT_EQ(FocusedWidget(dlg), WidgetOf(*dlg.GetDlgItem(IDC_PUSH)));
         dlg.m_bNameMissingControl = false;
     });
 }

@@ -53,14 +53,14 @@ TEST_F(AboutBox, SystemMenuEndsWithTheAboutItem) {
 TEST_F(AboutBox, ShowsTheIconAndVersionWithTheFocusOnOk) {
     RunModal(m_dlg, [&] {
         OpenAbout([&](CDialog& about) {
-            QWidget* box = about.GetWidget();
+            QWidget* box = WidgetOf(about);
             EXPECT_EQ(box->windowTitle(), "O programu Vorl");
             EXPECT_EQ(box->size(), DialogBaseUnits::Of(box->font()).ToPixels(0, 0, 235, 90).size());
-            EXPECT_EQ(FocusedWidget(about), about.GetDlgItem(IDOK)->GetWidget());
+            EXPECT_EQ(FocusedWidget(about), WidgetOf(*about.GetDlgItem(IDOK)));
             EXPECT_EQ(QApplication::activeModalWidget(), box) << "the main dialog takes no input";
-            auto* picture = static_cast<QLabel*>(about.GetControls()[0]->GetWidget());
+            auto* picture = static_cast<QLabel*>(WidgetOf(*ControlsOf(about)[0]));
             EXPECT_EQ(picture->pixmap().size(), QSize(32, 32));
-            EXPECT_EQ(about.GetControls()[1]->GetWindowText(), "Vorl verze " VORL_VERSION);
+            EXPECT_EQ(ControlsOf(about)[1]->GetWindowText(), "Vorl verze " VORL_VERSION);
             EXPECT_STREQ(VORL_VERSION, "1.0.0.1");
         });
     });
@@ -70,9 +70,9 @@ TEST_F(AboutBox, EveryWayOfClosingItLeavesTheMainDialogAsItWas) {
     const std::function<void(CDialog&)> closings[] = {
         [](CDialog& about) { PressKey(about, Qt::Key_Return); },
         [](CDialog& about) { PressKey(about, Qt::Key_Escape); },
-        [](CDialog& about) { about.GetWidget()->close(); },
+        [](CDialog& about) { WidgetOf(about)->close(); },
         [](CDialog& about) {
-            QTest::mouseClick(about.GetDlgItem(IDOK)->GetWidget(), Qt::LeftButton);
+            QTest::mouseClick(WidgetOf(*about.GetDlgItem(IDOK)), Qt::LeftButton);
         },
     };
     RunModal(m_dlg, [&] {
@@ -82,14 +82,14 @@ TEST_F(AboutBox, EveryWayOfClosingItLeavesTheMainDialogAsItWas) {
             bool closed = false;
             OpenAbout([&](CDialog& about) {
                 close(about);
-                closed = !about.GetWidget()->isVisible();
+                closed = !WidgetOf(about)->isVisible();
             });
             EXPECT_TRUE(closed);
             EXPECT_EQ(std::make_tuple(m_dlg.m_nDieType, m_dlg.m_nCount, m_dlg.m_nFrom, m_dlg.m_nTo,
                                       m_dlg.m_nResult, m_dlg.m_strLabel10),
                       before);
             EXPECT_EQ(m_dlg.GetDlgItem(IDC_TO)->GetWindowText(), "20");
-            EXPECT_TRUE(m_dlg.GetWidget()->isVisible());
+            EXPECT_TRUE(WidgetOf(m_dlg)->isVisible());
         }
     });
 }

@@ -49,7 +49,7 @@ protected:
     }
     // Replaces a field's text in one edit, as pasting does: typing "-5" would be judged at "-".
     static void Retype(CDialog& dlg, UINT id, const QString& text) {
-        auto* edit = static_cast<QLineEdit*>(dlg.GetDlgItem(id)->GetWidget());
+        auto* edit = static_cast<QLineEdit*>(WidgetOf(*dlg.GetDlgItem(id)));
         edit->setFocus();
         edit->selectAll();
         edit->insert(text);
@@ -67,7 +67,7 @@ TEST_F(VorlRun, FirstRunStoresTheDefaultsInFiveLines) {
 TEST_F(VorlRun, EveryWayOfClosingStoresTheSettings) {
     const std::function<void(CDialog&)> closings[] = {
         [](CDialog& dlg) { PressKey(dlg, Qt::Key_Escape); },
-        [](CDialog& dlg) { dlg.GetWidget()->close(); },
+        [](CDialog& dlg) { WidgetOf(dlg)->close(); },
         [](CDialog& dlg) { PressKey(dlg, Qt::Key_K, Qt::AltModifier); },
         [](CDialog& dlg) { PressKey(dlg, Qt::Key_Return); },  // an edit field has the focus
     };

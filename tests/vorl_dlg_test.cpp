@@ -13,7 +13,7 @@ namespace {
 
 class MainDialog : public ::testing::Test {
 protected:
-    QLineEdit* Edit(UINT id) { return static_cast<QLineEdit*>(m_dlg.GetDlgItem(id)->GetWidget()); }
+    QLineEdit* Edit(UINT id) { return static_cast<QLineEdit*>(WidgetOf(*m_dlg.GetDlgItem(id))); }
     QString Text(UINT id) { return QString::fromStdString(m_dlg.GetDlgItem(id)->GetWindowText()); }
     QStringList Labels() {
         return {Text(IDC_LABEL_D4), Text(IDC_LABEL_D6), Text(IDC_LABEL_D8), Text(IDC_LABEL_D10),
@@ -37,7 +37,7 @@ protected:
             QTest::keyClicks(edit, text);
         }
     }
-    void Throw() { QTest::mouseClick(m_dlg.GetDlgItem(IDC_THROW)->GetWidget(), Qt::LeftButton); }
+    void Throw() { QTest::mouseClick(WidgetOf(*m_dlg.GetDlgItem(IDC_THROW)), Qt::LeftButton); }
 
     CFirstRunDlg m_dlg;
 };
@@ -50,7 +50,7 @@ TEST_F(MainDialog, FirstStartShowsTheSixSidedDieAndItsRange) {
         EXPECT_EQ(Text(IDC_TO), "6");
         EXPECT_EQ(Text(IDC_RESULT), "0");
         EXPECT_EQ(Labels(), (QStringList{"1k4", "1k6", "1k8", "1k10", "1k100"}));
-        EXPECT_EQ(FocusedWidget(m_dlg), m_dlg.GetDlgItem(IDC_THROW)->GetWidget());
+        EXPECT_EQ(FocusedWidget(m_dlg), WidgetOf(*m_dlg.GetDlgItem(IDC_THROW)));
     });
 }
 
@@ -69,7 +69,7 @@ TEST_F(MainDialog, TypingACountUpdatesLabelsAndRangeAndKeepsTheDie) {
 
 TEST_F(MainDialog, TheLargestCountGivesExactBounds) {
     RunModal(m_dlg, [&] {
-        QTest::mouseClick(m_dlg.GetDlgItem(IDC_LABEL_D100)->GetWidget(), Qt::LeftButton);
+        QTest::mouseClick(WidgetOf(*m_dlg.GetDlgItem(IDC_LABEL_D100)), Qt::LeftButton);
         Retype(IDC_COUNT, "2147483647");
         EXPECT_EQ(Text(IDC_FROM), "2147483647");
         EXPECT_EQ(Text(IDC_TO), "214748364700");
@@ -83,7 +83,7 @@ TEST_F(MainDialog, TypingABoundEntersRangeModeAndKeepsTheLabels) {
         dlg.m_nDieType = 2;
         dlg.m_nCount = 2;
         RunModal(dlg, [&] {
-            auto* edit = static_cast<QLineEdit*>(dlg.GetDlgItem(field)->GetWidget());
+            auto* edit = static_cast<QLineEdit*>(WidgetOf(*dlg.GetDlgItem(field)));
             edit->setFocus();
             QTest::keyClick(edit, Qt::Key_End);
             QTest::keyClicks(edit, "5");
@@ -110,7 +110,7 @@ TEST_F(MainDialog, ClickingANotationOrARadioWhereItStandsSelectsItsRow) {
             {IDC_TYPE_D4, {1, 0, 0, 0, 0}, "4"},
         };
         for (const auto& click : clicks) {
-            QWidget* control = m_dlg.GetDlgItem(click.control)->GetWidget();
+            QWidget* control = WidgetOf(*m_dlg.GetDlgItem(click.control));
             const QPoint centre = control->geometry().center();
             ASSERT_EQ(WidgetAt(m_dlg, centre), control) << click.control << " lies under another";
             ClickAt(m_dlg, centre);
@@ -124,7 +124,7 @@ TEST_F(MainDialog, ClickingANotationOrARadioWhereItStandsSelectsItsRow) {
 TEST_F(MainDialog, AClippedNotationShowsItsWholeTextWhereThePointerRests) {
     m_dlg.m_nCount = 10;
     RunModal(m_dlg, [&] {
-        QWidget* label = m_dlg.GetDlgItem(IDC_LABEL_D100)->GetWidget();
+        QWidget* label = WidgetOf(*m_dlg.GetDlgItem(IDC_LABEL_D100));
         EXPECT_EQ(WidgetAt(m_dlg, label->geometry().center()), label);
         EXPECT_EQ(label->toolTip(), "10k100");
     });
@@ -136,7 +136,7 @@ TEST_F(MainDialog, NumbersBeyondThirtyTwoBitsStayWhenTheFieldsAreReadAgain) {
         Throw();
         const QString result = Text(IDC_RESULT);
         EXPECT_GT(result.toLongLong(), 2147483647);
-        ClickAt(m_dlg, m_dlg.GetDlgItem(IDC_TYPE_D4)->GetWidget()->geometry().center());
+        ClickAt(m_dlg, WidgetOf(*m_dlg.GetDlgItem(IDC_TYPE_D4))->geometry().center());
         EXPECT_EQ(Text(IDC_RESULT), result) << "nothing was thrown";
         EXPECT_EQ(Text(IDC_TO), "8589934588");
 
@@ -186,7 +186,7 @@ TEST_F(MainDialog, DieThrowSumsWithinTheDerivedRange) {
             EXPECT_LE(m_dlg.m_nResult, 300);
             EXPECT_EQ(Text(IDC_RESULT), QString::number(m_dlg.m_nResult));
         }
-        EXPECT_TRUE(m_dlg.GetWidget()->isVisible());
+        EXPECT_TRUE(WidgetOf(m_dlg)->isVisible());
     });
 }
 

@@ -18,36 +18,36 @@ namespace {
 
 class MainWindowLayout : public ::testing::Test {
 protected:
-    QWidget* Widget(UINT id) { return m_dlg.GetDlgItem(id)->GetWidget(); }
+    QWidget* Widget(UINT id) { return WidgetOf(*m_dlg.GetDlgItem(id)); }
 
     CFirstRunDlg m_dlg;
 };
 
 TEST_F(MainWindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
     RunModal(m_dlg, [&] {
-        const DialogBaseUnits units = DialogBaseUnits::Of(m_dlg.GetWidget()->font());
+        const DialogBaseUnits units = DialogBaseUnits::Of(WidgetOf(m_dlg)->font());
         EXPECT_GT(units.x, 3);
         EXPECT_GT(units.y, 7);
-        EXPECT_EQ(m_dlg.GetWidget()->size(), units.ToPixels(0, 0, 165, 170).size());
-        EXPECT_EQ(m_dlg.GetWidget()->windowTitle(), "Zerure");
-        const auto& controls = m_dlg.GetControls();
+        EXPECT_EQ(WidgetOf(m_dlg)->size(), units.ToPixels(0, 0, 165, 170).size());
+        EXPECT_EQ(WidgetOf(m_dlg)->windowTitle(), "Zerure");
+        const auto& controls = ControlsOf(m_dlg);
         ASSERT_EQ(controls.size(), kVorlDialog.controls.size());
         ASSERT_EQ(controls.size(), 22u);
         for (std::size_t i = 0; i < controls.size(); ++i) {
             const ControlTemplate& layout = kVorlDialog.controls[i];
-            EXPECT_EQ(controls[i]->GetControlTemplate(), &layout) << "window order, row " << i + 1;
-            EXPECT_EQ(controls[i]->GetWidget()->geometry(),
+            EXPECT_EQ(TemplateOf(*controls[i]), &layout) << "window order, row " << i + 1;
+            EXPECT_EQ(WidgetOf(*controls[i])->geometry(),
                       units.ToPixels(layout.x, layout.y, layout.cx, layout.cy))
                 << "row " << i + 1;
-            EXPECT_TRUE(controls[i]->GetWidget()->isVisible());
-            EXPECT_TRUE(controls[i]->GetWidget()->isEnabled());
+            EXPECT_TRUE(WidgetOf(*controls[i])->isVisible());
+            EXPECT_TRUE(WidgetOf(*controls[i])->isEnabled());
         }
     });
 }
 
 TEST_F(MainWindowLayout, TheWindowHasAFixedFrameAMinimiseButtonAndBothIcons) {
     RunModal(m_dlg, [&] {
-        QWidget* window = m_dlg.GetWidget();
+        QWidget* window = WidgetOf(m_dlg);
         EXPECT_EQ(window->minimumSize(), window->maximumSize());
         EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -126,8 +126,8 @@ TEST_F(MainWindowLayout, TheFocusedButtonShowsTheFocusAndTakesTheDefaultFrame) {
         auto* throwButton = static_cast<QPushButton*>(Widget(IDC_THROW));
         auto* endButton = static_cast<QPushButton*>(Widget(IDOK));
         // Only the active window shows where its focus is.
-        m_dlg.GetWidget()->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(m_dlg.GetWidget()));
+        WidgetOf(m_dlg)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(m_dlg)));
         ASSERT_EQ(FocusedWidget(m_dlg), throwButton);
         const QImage focused = throwButton->grab().toImage();
         EXPECT_TRUE(throwButton->isDefault());
@@ -165,11 +165,11 @@ TEST_F(MainWindowLayout, RadioCirclesFitInTheirControls) {
 
 TEST_F(MainWindowLayout, ScreenReadersMeetRadioButtonsInWindowOrder) {
     RunModal(m_dlg, [&] {
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(m_dlg.GetWidget());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(WidgetOf(m_dlg));
         ASSERT_NE(window, nullptr);
-        ASSERT_EQ(window->childCount(), int(m_dlg.GetControls().size()));
+        ASSERT_EQ(window->childCount(), int(ControlsOf(m_dlg).size()));
         for (int i = 0; i < window->childCount(); ++i) {
-            EXPECT_EQ(window->child(i)->object(), m_dlg.GetControls()[std::size_t(i)]->GetWidget())
+            EXPECT_EQ(window->child(i)->object(), WidgetOf(*ControlsOf(m_dlg)[std::size_t(i)]))
                 << "child " << i << " in window order";
         }
 

@@ -12,10 +12,10 @@ INT_PTR RunModal(CDialog& dialog, const std::function<void()>& whileOpen) {
     // first); the timer dies with this call, so a dialog that never opens never runs `whileOpen`.
     QTimer opened;
     QObject::connect(&opened, &QTimer::timeout, [&] {
-        if (!dialog.GetWidget() || !dialog.GetWidget()->isVisible()) return;
+        if (!WidgetOf(dialog) || !WidgetOf(dialog)->isVisible()) return;
         opened.stop();
         whileOpen();
-        if (dialog.GetWidget() && dialog.GetWidget()->isVisible()) dialog.EndDialog(-2);
+        if (WidgetOf(dialog) && WidgetOf(dialog)->isVisible()) dialog.EndDialog(-2);
     });
     opened.start(1);
     return dialog.DoModal();
@@ -27,14 +27,14 @@ void WhenDialogOpens(std::function<void(CDialog&)> action) {
     QObject::connect(poll, &QTimer::timeout, [poll, alreadyOpen, action = std::move(action)] {
         QWidget* window = QApplication::activeModalWidget();
         CDialog* active = CDialog::GetActiveDialog();
-        if (!window || !active || active->GetWidget() != window || window == alreadyOpen ||
+        if (!window || !active || WidgetOf(*active) != window || window == alreadyOpen ||
             !window->isVisible())
             return;
         poll->stop();
         poll->deleteLater();
         CDialog& dialog = *active;
         action(dialog);
-        if (dialog.GetWidget() && dialog.GetWidget()->isVisible()) dialog.EndDialog(IDCANCEL);
+        if (WidgetOf(dialog) && WidgetOf(dialog)->isVisible()) dialog.EndDialog(IDCANCEL);
     });
     poll->start(1);
 }
@@ -63,7 +63,7 @@ QStringList MessageBoxAnswerer::Texts() const {
 }
 
 QWidget* FocusedWidget(CWnd& dialog) {
-    QWidget* window = dialog.GetWidget();
+    QWidget* window = WidgetOf(dialog);
     return window && window->focusWidget() ? window->focusWidget() : window;
 }
 
@@ -76,12 +76,12 @@ void TypeText(CWnd& dialog, const QString& text) {
 }
 
 QWidget* WidgetAt(CWnd& dialog, QPoint position) {
-    QWidget* window = dialog.GetWidget();
+    QWidget* window = WidgetOf(dialog);
     QWidget* child = window->childAt(position);
     return child ? child : window;
 }
 
 void ClickAt(CWnd& dialog, QPoint position) {
     QWidget* target = WidgetAt(dialog, position);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(dialog.GetWidget(), position));
+    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(WidgetOf(dialog), position));
 }

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "platform/dialog.h"
+#include "platform/window_side.h"
 
 // Runs the dialog modally, does `whileOpen` inside its loop, and closes it with `-2` if it is
 // still open afterwards. Returns the end code.
