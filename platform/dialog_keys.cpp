@@ -1,0 +1,161 @@
+// The dialog keys: Enter, Esc, F1, the arrows in radio groups, and the menu keys.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "platform/app_context.h"
+#include "platform/control_widgets.h"
+#include "platform/dialog_window.h"
+#include "platform/window_side.h"
+
+bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
+    CWnd* control = ControlOf(watched);
+    if (!control) return QDialog::eventFilter(watched, event);
+    const ControlTemplate& layout = *TemplateOf(*control);
+    if (event->type() == QEvent::FocusIn) MoveDefaultFrame(control);
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (typing && RefusesTypedText(layout, key->text())) {
+            QApplication::beep();
+            return true;
+        }
+        return HandleDialogKey(key);
+    }
+    if (event->type() == QEvent::MouseButtonPress && layout.kind == ControlKind::Static &&
+        (layout.flags & SS_NOTIFY) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(layout.id, STN_CLICKED), LPARAM(control));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void DialogWindow::keyPressEvent(QKeyEvent* event) {
+    // The dialog keys replace QDialog's own Enter and Esc handling.
+    if (!HandleDialogKey(event)) QWidget::keyPressEvent(event);
+}
+
+bool DialogWindow::HandleDialogKey(QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers =
+        event->modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    CWnd* focused = ControlOf(focusWidget());
+    switch (event->key()) {
+        case Qt::Key_F1:
+            // Only plain F1 asks for help; with a modifier it does nothing at all.
+            if (modifiers == Qt::NoModifier && AfxGetMainWnd()) {
+                AfxGetMainWnd()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+            }
+            return true;
+        case Qt::Key_Escape:
+            m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            if (IsPushButton(focused)) {
+                PressButton(focused->GetDlgCtrlID());
+                return true;
+            }
+            UINT defaultId = IDOK;
+            for (const ControlTemplate& layout : m_layout.controls) {
+                if (layout.kind == ControlKind::DefPushButton) defaultId = layout.id;
+            }
+            PressButton(defaultId);
+            return true;
+        }
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            return focused && focused->IsRadioButton() && MoveInRadioGroup(*focused, -1);
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            return focused && focused->IsRadioButton() && MoveInRadioGroup(*focused, +1);
+        case Qt::Key_Menu:
+            ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+            return true;
+        case Qt::Key_F10:
+            if (modifiers != Qt::ShiftModifier) return false;
+            ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+            return true;
+        case Qt::Key_Space:
+            if (modifiers != Qt::AltModifier) return false;
+            ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+            return true;
+        default:
+            break;
+    }
+    const QString text = event->text();
+    if (text.size() != 1 || !text[0].isLetterOrNumber() || (modifiers & Qt::ControlModifier)) {
+        return false;
+    }
+    // A letter alone is typing while an edit field has the focus; with Alt it is a mnemonic.
+    if (!(modifiers & Qt::AltModifier) && focused && focused->IsEdit()) return false;
+    return PressMnemonic(text[0]) || (modifiers & Qt::AltModifier);
+}
+
+void DialogWindow::ClickRadio(CWnd& radio) {
+    // An automatic radio button checks itself and clears the rest of its group, then reports.
+    const auto& controls = ControlsOf(m_dialog);
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        if (controls[i]->IsGroupStart()) start = i;
+        if (controls[i].get() == &radio) break;
+    }
+    for (std::size_t i = start; i < controls.size(); ++i) {
+        if (i > start && controls[i]->IsGroupStart()) break;
+        if (controls[i]->IsRadioButton()) controls[i]->SetCheck(controls[i].get() == &radio);
+    }
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(radio.GetDlgCtrlID(), BN_CLICKED), LPARAM(&radio));
+}
+
+bool DialogWindow::MoveInRadioGroup(CWnd& radio, int step) {
+    std::vector<CWnd*> group;
+    const auto& controls = ControlsOf(m_dialog);
+    bool found = false;
+    for (const auto& control : controls) {
+        if (control->IsGroupStart()) {
+            if (found) break;
+            group.clear();
+        }
+        if (control.get() == &radio) found = true;
+        if (control->IsRadioButton()) group.push_back(control.get());
+    }
+    const auto at = std::find(group.begin(), group.end(), &radio);
+    if (at == group.end()) return false;
+    const std::ptrdiff_t size = std::ptrdiff_t(group.size());
+    CWnd* next = group[std::size_t(((at - group.begin()) + step + size) % size)];
+    next->SetFocus();
+    ClickRadio(*next);
+    return true;
+}
+
+void DialogWindow::PressButton(UINT id) {
+    CWnd* button = m_dialog.GetDlgItem(id);
+    if (auto* widget = button ? qobject_cast<QAbstractButton*>(WidgetOf(*button)) : nullptr) {
+        if (widget->isEnabled()) widget->click();
+        return;
+    }
+    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+void DialogWindow::MoveDefaultFrame(const CWnd* focused) {
+    // A push button with the focus is the one Enter presses, and shows it; elsewhere the
+    // template's default button does.
+    const bool buttonFocused = IsPushButton(focused);
+    for (const auto& control : ControlsOf(m_dialog)) {
+        if (!IsPushButton(control.get())) continue;
+        const bool isDefault = buttonFocused
+                                   ? control.get() == focused
+                                   : TemplateOf(*control)->kind == ControlKind::DefPushButton;
+        static_cast<QPushButton*>(WidgetOf(*control))->setDefault(isDefault);
+    }
+}
+
+bool DialogWindow::IsPushButton(const CWnd* control) {
+    const ControlTemplate* layout = control ? TemplateOf(*control) : nullptr;
+    return layout &&
+           (layout->kind == ControlKind::PushButton || layout->kind == ControlKind::DefPushButton);
+}
