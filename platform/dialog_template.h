@@ -30,13 +30,64 @@ enum ControlFlags : unsigned {
 struct ControlTemplate {
     UINT id;
     ControlKind kind;
-    const char* text;  // UTF-8; '&' marks the mnemonic of buttons
-    int x, y, cx, cy;
-    unsigned flags;
+    const char* text = "";  // UTF-8; '&' marks the mnemonic of buttons
+    int x = 0, y = 0, cx = 0, cy = 0;
+    unsigned flags = 0;
     // For screen readers: a fixed name, or, on a fixed text, the control its text names.
     const char* accessibleName = nullptr;
     UINT namesControl = 0;
+
+    // A template row reads as what it sets: Edit(IDC_COUNT).At(85, 25).Size(45, 12)...
+    constexpr ControlTemplate At(int left, int top) const {
+        ControlTemplate row = *this;
+        row.x = left;
+        row.y = top;
+        return row;
+    }
+    constexpr ControlTemplate Size(int width, int height) const {
+        ControlTemplate row = *this;
+        row.cx = width;
+        row.cy = height;
+        return row;
+    }
+    constexpr ControlTemplate Flags(unsigned value) const {
+        ControlTemplate row = *this;
+        row.flags = value;
+        return row;
+    }
+    constexpr ControlTemplate Named(const char* name) const {
+        ControlTemplate row = *this;
+        row.accessibleName = name;
+        return row;
+    }
+    constexpr ControlTemplate Names(UINT control) const {
+        ControlTemplate row = *this;
+        row.namesControl = control;
+        return row;
+    }
 };
+
+constexpr ControlTemplate PushButton(UINT id, const char* text) {
+    return {.id = id, .kind = ControlKind::PushButton, .text = text};
+}
+constexpr ControlTemplate DefPushButton(UINT id, const char* text) {
+    return {.id = id, .kind = ControlKind::DefPushButton, .text = text};
+}
+constexpr ControlTemplate RadioButton(UINT id, const char* text) {
+    return {.id = id, .kind = ControlKind::AutoRadioButton, .text = text};
+}
+constexpr ControlTemplate Edit(UINT id) {
+    return {.id = id, .kind = ControlKind::Edit};
+}
+constexpr ControlTemplate GroupBox(const char* text) {
+    return {.id = IDC_STATIC, .kind = ControlKind::GroupBox, .text = text};
+}
+constexpr ControlTemplate Static(UINT id, const char* text) {
+    return {.id = id, .kind = ControlKind::Static, .text = text};
+}
+constexpr ControlTemplate Icon(const char* resource) {
+    return {.id = IDC_STATIC, .kind = ControlKind::Icon, .text = resource};
+}
 
 enum DialogFlags : unsigned {
     WS_MINIMIZEBOX = 1u << 0,

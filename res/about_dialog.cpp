@@ -6,19 +6,20 @@
 #include "res/vorl_resources.h"
 
 const DialogTemplate kAboutDialog{
-    "O programu Vorl",
-    235,
-    90,
-    0,
-    "MS Sans Serif",
-    8,
-    {
-        {IDC_STATIC, ControlKind::Icon, "#128", 11, 17, 21, 20, 0},
-        {IDC_STATIC, ControlKind::Static, "Vorl verze " VORL_VERSION, 40, 10, 119, 8, WS_GROUP},
-        {IDC_STATIC, ControlKind::Static, VORL_MAKER_COPYRIGHT, 40, 25, 119, 8, WS_GROUP},
-        {IDOK, ControlKind::DefPushButton, "OK", 178, 7, 50, 14, WS_GROUP | WS_TABSTOP},
-        {IDC_STATIC, ControlKind::Static, VORL_MAKER_AUTHOR, 40, 40, 123, 8, WS_GROUP},
-        {IDC_STATIC, ControlKind::GroupBox, VORL_MAKER_CONTACT_CAPTION, 20, 55, 190, 25, 0},
-        {IDC_STATIC, ControlKind::Static, VORL_MAKER_CONTACT, 80, 65, 82, 8, WS_GROUP},
-    },
+    .caption = "O programu Vorl",
+    .cx = 235,
+    .cy = 90,
+    .flags = 0,
+    .fontFace = "MS Sans Serif",
+    .pointSize = 8,
+    .controls =
+        {
+            Icon("#128").At(11, 17).Size(21, 20),
+            Static(IDC_STATIC, "Vorl verze " VORL_VERSION).At(40, 10).Size(119, 8).Flags(WS_GROUP),
+            Static(IDC_STATIC, VORL_MAKER_COPYRIGHT).At(40, 25).Size(119, 8).Flags(WS_GROUP),
+            DefPushButton(IDOK, "OK").At(178, 7).Size(50, 14).Flags(WS_GROUP | WS_TABSTOP),
+            Static(IDC_STATIC, VORL_MAKER_AUTHOR).At(40, 40).Size(123, 8).Flags(WS_GROUP),
+            GroupBox(VORL_MAKER_CONTACT_CAPTION).At(20, 55).Size(190, 25),
+            Static(IDC_STATIC, VORL_MAKER_CONTACT).At(80, 65).Size(82, 8).Flags(WS_GROUP),
+        },
 };

@@ -163,24 +163,30 @@ std::string SvgPip(const std::array<Point, 4>& face, Point pip, double radius, c
     const double vx = face[3].x - face[0].x, vy = face[3].y - face[0].y;
     char text[256];
     std::snprintf(text, sizeof text,
-                  "  <circle transform=\"matrix(%g %g %g %g %g %g)\" cx=\"%g\" cy=\"%g\" r=\"%g\" fill=\"%s\"/>\n",
+                  "  <circle transform=\"matrix(%g %g %g %g %g %g)\" cx=\"%g\" cy=\"%g\" r=\"%g\" "
+                  "fill=\"%s\"/>\n",
                   ux, uy, vx, vy, face[0].x, face[0].y, pip.x, pip.y, radius, fill);
     return text;
 }
 
 void WriteSvg(std::FILE* out) {
     std::fprintf(out,
-                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" viewBox=\"0 0 32 32\">\n"
+                 "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"256\" height=\"256\" "
+                 "viewBox=\"0 0 32 32\">\n"
                  "  <defs><linearGradient id=\"ground\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\">"
-                 "<stop offset=\"0.125\" stop-color=\"#000080\"/><stop offset=\"0.333\" stop-color=\"#0000FF\"/>"
+                 "<stop offset=\"0.125\" stop-color=\"#000080\"/><stop offset=\"0.333\" "
+                 "stop-color=\"#0000FF\"/>"
                  "</linearGradient></defs>\n"
                  "  <rect width=\"32\" height=\"32\" fill=\"url(#ground)\"/>\n");
     std::fprintf(out, "%s", SvgPolygon(kFront, "#000000").c_str());
     std::fprintf(out, "%s", SvgPolygon(kTopFace, "#FFFFFF").c_str());
     std::fprintf(out, "%s", SvgPolygon(kRightFace, "#C0C0C0").c_str());
-    for (Point pip : kFrontPips) std::fprintf(out, "%s", SvgPip(kFront, pip, kFrontPipRadius, "#FFFFFF").c_str());
-    for (Point pip : kTopPips) std::fprintf(out, "%s", SvgPip(kTopFace, pip, kTopPipRadius, "#000000").c_str());
-    for (Point pip : kRightPips) std::fprintf(out, "%s", SvgPip(kRightFace, pip, kRightPipRadius, "#000000").c_str());
+    for (Point pip : kFrontPips)
+        std::fprintf(out, "%s", SvgPip(kFront, pip, kFrontPipRadius, "#FFFFFF").c_str());
+    for (Point pip : kTopPips)
+        std::fprintf(out, "%s", SvgPip(kTopFace, pip, kTopPipRadius, "#000000").c_str());
+    for (Point pip : kRightPips)
+        std::fprintf(out, "%s", SvgPip(kRightFace, pip, kRightPipRadius, "#000000").c_str());
     std::fprintf(out, "</svg>\n");
 }
 
@@ -188,7 +194,8 @@ void WriteSvg(std::FILE* out) {
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <output header> <size>... | --svg <output file>\n", argv[0]);
+        std::fprintf(stderr, "usage: %s <output header> <size>... | --svg <output file>\n",
+                     argv[0]);
         return 2;
     }
     const bool svg = std::string(argv[1]) == "--svg";

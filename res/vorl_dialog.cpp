@@ -5,43 +5,63 @@
 #include "res/vorl_resources.h"
 
 const DialogTemplate kVorlDialog{
-    "Zerure",
-    165,
-    170,
-    WS_MINIMIZEBOX | WS_EX_APPWINDOW,
-    "MS Sans Serif",
-    8,
-    {
-        {IDC_THROW, ControlKind::PushButton, "&Hoď", 90, 110, 50, 14, WS_GROUP | WS_TABSTOP},
-        {IDC_TYPE_D4, ControlKind::AutoRadioButton, "         ", 25, 20, 20, 8, WS_GROUP},
-        {IDC_TYPE_D6, ControlKind::AutoRadioButton, "", 25, 35, 20, 8, 0},
-        {IDC_TYPE_D8, ControlKind::AutoRadioButton, "", 25, 50, 20, 8, 0},
-        {IDC_TYPE_D10, ControlKind::AutoRadioButton, "", 25, 65, 20, 8, 0},
-        {IDC_TYPE_D100, ControlKind::AutoRadioButton, "", 25, 80, 20, 8, 0},
-        {IDC_COUNT, ControlKind::Edit, "", 85, 25, 45, 12,
-         WS_GROUP | WS_TABSTOP | ES_NUMBER, "Počet kostek:"},
-        {IDC_FROM, ControlKind::Edit, "", 100, 55, 40, 12, WS_GROUP | WS_TABSTOP,
-         "Od:"},
-        {IDC_TO, ControlKind::Edit, "", 100, 75, 40, 12, WS_GROUP | WS_TABSTOP,
-         "Do:"},
-        {IDC_RESULT, ControlKind::Edit, "", 25, 110, 40, 12,
-         WS_GROUP | WS_TABSTOP | ES_READONLY | ES_NUMBER, "Hod:"},
-        {IDOK, ControlKind::DefPushButton, "&Konec", 55, 140, 50, 14, WS_GROUP | WS_TABSTOP},
-        {IDC_STATIC, ControlKind::GroupBox, "Hod:", 15, 100, 135, 30, 0},
-        {IDC_STATIC, ControlKind::GroupBox, "Nastav rozsah", 15, 10, 135, 90, 0},
-        {IDC_STATIC, ControlKind::GroupBox, "Počet kostek:", 70, 15, 75, 30, 0},
-        {IDC_STATIC, ControlKind::GroupBox, "Rozsah", 70, 45, 75, 50, 0},
-        {IDC_STATIC, ControlKind::Static, "Od:", 80, 55, 12, 8, WS_GROUP},
-        {IDC_STATIC, ControlKind::Static, "Do:", 80, 75, 12, 8, WS_GROUP},
-        {IDC_LABEL_D4, ControlKind::Static, "Static", 45, 20, 20, 8, WS_GROUP | SS_NOTIFY, nullptr,
-         IDC_TYPE_D4},
-        {IDC_LABEL_D6, ControlKind::Static, "Static", 45, 35, 20, 8, WS_GROUP | SS_NOTIFY, nullptr,
-         IDC_TYPE_D6},
-        {IDC_LABEL_D8, ControlKind::Static, "Static", 45, 50, 20, 8, WS_GROUP | SS_NOTIFY, nullptr,
-         IDC_TYPE_D8},
-        {IDC_LABEL_D10, ControlKind::Static, "Static", 45, 65, 20, 8, WS_GROUP | SS_NOTIFY, nullptr,
-         IDC_TYPE_D10},
-        {IDC_LABEL_D100, ControlKind::Static, "Static", 45, 80, 20, 8, WS_GROUP | SS_NOTIFY,
-         nullptr, IDC_TYPE_D100},
-    },
+    .caption = "Zerure",
+    .cx = 165,
+    .cy = 170,
+    .flags = WS_MINIMIZEBOX | WS_EX_APPWINDOW,
+    .fontFace = "MS Sans Serif",
+    .pointSize = 8,
+    .controls =
+        {
+            PushButton(IDC_THROW, "&Hoď").At(90, 110).Size(50, 14).Flags(WS_GROUP | WS_TABSTOP),
+            RadioButton(IDC_TYPE_D4, "         ").At(25, 20).Size(20, 8).Flags(WS_GROUP),
+            RadioButton(IDC_TYPE_D6, "").At(25, 35).Size(20, 8),
+            RadioButton(IDC_TYPE_D8, "").At(25, 50).Size(20, 8),
+            RadioButton(IDC_TYPE_D10, "").At(25, 65).Size(20, 8),
+            RadioButton(IDC_TYPE_D100, "").At(25, 80).Size(20, 8),
+            Edit(IDC_COUNT)
+                .At(85, 25)
+                .Size(45, 12)
+                .Flags(WS_GROUP | WS_TABSTOP | ES_NUMBER)
+                .Named("Počet kostek:"),
+            Edit(IDC_FROM).At(100, 55).Size(40, 12).Flags(WS_GROUP | WS_TABSTOP).Named("Od:"),
+            Edit(IDC_TO).At(100, 75).Size(40, 12).Flags(WS_GROUP | WS_TABSTOP).Named("Do:"),
+            Edit(IDC_RESULT)
+                .At(25, 110)
+                .Size(40, 12)
+                .Flags(WS_GROUP | WS_TABSTOP | ES_READONLY | ES_NUMBER)
+                .Named("Hod:"),
+            DefPushButton(IDOK, "&Konec").At(55, 140).Size(50, 14).Flags(WS_GROUP | WS_TABSTOP),
+            GroupBox("Hod:").At(15, 100).Size(135, 30),
+            GroupBox("Nastav rozsah").At(15, 10).Size(135, 90),
+            GroupBox("Počet kostek:").At(70, 15).Size(75, 30),
+            GroupBox("Rozsah").At(70, 45).Size(75, 50),
+            Static(IDC_STATIC, "Od:").At(80, 55).Size(12, 8).Flags(WS_GROUP),
+            Static(IDC_STATIC, "Do:").At(80, 75).Size(12, 8).Flags(WS_GROUP),
+            Static(IDC_LABEL_D4, "Static")
+                .At(45, 20)
+                .Size(20, 8)
+                .Flags(WS_GROUP | SS_NOTIFY)
+                .Names(IDC_TYPE_D4),
+            Static(IDC_LABEL_D6, "Static")
+                .At(45, 35)
+                .Size(20, 8)
+                .Flags(WS_GROUP | SS_NOTIFY)
+                .Names(IDC_TYPE_D6),
+            Static(IDC_LABEL_D8, "Static")
+                .At(45, 50)
+                .Size(20, 8)
+                .Flags(WS_GROUP | SS_NOTIFY)
+                .Names(IDC_TYPE_D8),
+            Static(IDC_LABEL_D10, "Static")
+                .At(45, 65)
+                .Size(20, 8)
+                .Flags(WS_GROUP | SS_NOTIFY)
+                .Names(IDC_TYPE_D10),
+            Static(IDC_LABEL_D100, "Static")
+                .At(45, 80)
+                .Size(20, 8)
+                .Flags(WS_GROUP | SS_NOTIFY)
+                .Names(IDC_TYPE_D100),
+        },
 };

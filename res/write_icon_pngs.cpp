@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     const struct {
         int size;
         const char* const* xpm;
-    } images[] = {{16, kVorlIcon16},  {32, kVorlIcon32},   {48, kVorlIcon48},
+    } images[] = {{16, kVorlIcon16}, {32, kVorlIcon32},   {48, kVorlIcon48},
                   {64, kVorlIcon64}, {128, kVorlIcon128}, {256, kVorlIcon256}};
     for (const auto& image : images) {
         if (!QImage(image.xpm).save(folder + '/' + QString::number(image.size) + ".png")) return 1;
