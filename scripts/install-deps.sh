@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core
     googletest libgtest-dev libgmock-dev
-    clang libclang-rt-14-dev
+    clang libclang-rt-14-dev clang-format python3
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xdotool openbox x11-utils xclip
     dbus at-spi2-core python3-pyatspi

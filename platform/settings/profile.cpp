@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "platform/text/ini_text.h"
 #include "platform/settings/settings_file.h"
+#include "platform/text/ini_text.h"
 
 namespace {
 ProfileBatch* g_openBatch = nullptr;

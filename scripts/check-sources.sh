@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks what the layout of the code promises: every source formatted, Qt only where the folders
+# say, the throw engine on the standard library alone, and no circle of includes.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+failed=0
+fail() {
+    echo "check-sources: $*" >&2
+    failed=1
+}
+
+mapfile -t sources < <(git ls-files '*.cpp' '*.h')
+clang-format --dry-run -Werror "${sources[@]}" || fail "run clang-format -i on the files above"
+
+# Qt belongs to the dialog framework, the settings store and the help viewer (and to the tests
+# that drive them, and the tool that renders the icon); never to the text rules.
+for file in "${sources[@]}"; do
+    case "$file" in
+        platform/text/*) ;;
+        platform/* | help_viewer/* | tests/* | res/write_icon_pngs.cpp) continue ;;
+    esac
+    if grep -nE '^\s*#\s*include\s*<Q' "$file"; then fail "$file: a Qt header outside the framework"; fi
+done
+
+# The engine is plain C++: its own headers and the standard library's, which have no extension.
+for file in engine/*; do
+    while IFS= read -r line; do
+        case "$line" in
+            *'"engine/'*) ;;
+            *'<'*'.'*'>'* | *'"'*) fail "$file: $line" ;;
+        esac
+    done < <(grep -E '^\s*#\s*include' "$file" || true)
+done
+
+python3 scripts/include_cycles.py || fail "a circle of includes"
+exit "$failed"
