@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -41,6 +42,40 @@ TEST_F(MainWindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
                 << "row " << i + 1;
             EXPECT_TRUE(WidgetOf(*controls[i])->isVisible());
             EXPECT_TRUE(WidgetOf(*controls[i])->isEnabled());
+        }
+    });
+}
+
+// The same layout worked out by hand, so that a fault in the unit conversion cannot hide behind
+// itself. The tests run on DejaVu Sans at 8 points, 11 pixels at 96 dpi: its alphabet is 353
+// pixels wide, so the base units are (353 / 26 + 1) / 2 = 7 across and its height, 13, down. A
+// dialog unit is 7/4 pixels across and 13/8 down, rounded half away from zero.
+TEST_F(MainWindowLayout, ControlsStandAtThePixelsWorkedOutByHand) {
+    RunModal(m_dlg, [&] {
+        const QFontInfo font(WidgetOf(m_dlg)->font());
+        ASSERT_EQ(font.family(), "DejaVu Sans") << "the font these figures are worked out for";
+        ASSERT_EQ(font.pixelSize(), 11);
+        // 165 x 170 units: 288.75 x 276.25.
+        EXPECT_EQ(WidgetOf(m_dlg)->size(), QSize(289, 276));
+        const struct {
+            UINT id;
+            QRect pixels;
+        } rows[] = {
+            // At (90, 110), 50 x 14: 157.5, 178.75, 87.5 x 22.75.
+            {IDC_THROW, QRect(158, 179, 88, 23)},
+            // At (25, 20), 20 x 8: 43.75, 32.5, 35 x 13.
+            {IDC_TYPE_D4, QRect(44, 33, 35, 13)},
+            // At (85, 25), 45 x 12: 148.75, 40.625, 78.75 x 19.5.
+            {IDC_COUNT, QRect(149, 41, 79, 20)},
+            // At (25, 110), 40 x 12: 43.75, 178.75, 70 x 19.5.
+            {IDC_RESULT, QRect(44, 179, 70, 20)},
+            // At (55, 140), 50 x 14: 96.25, 227.5, 87.5 x 22.75.
+            {IDOK, QRect(96, 228, 88, 23)},
+            // At (45, 80), 20 x 8: 78.75, 130, 35 x 13.
+            {IDC_LABEL_D100, QRect(79, 130, 35, 13)},
+        };
+        for (const auto& row : rows) {
+            EXPECT_EQ(Widget(row.id)->geometry(), row.pixels) << "control " << row.id;
         }
     });
 }
