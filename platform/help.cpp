@@ -8,7 +8,7 @@
 #include "platform/message_box.h"
 
 namespace {
-constexpr const char* kViewerName = "vorl-help";
+constexpr const char* kViewerName = VORL_HELP_VIEWER;  // the help viewer's program, beside ours
 // How long the viewer has to end by itself before it is stopped.
 constexpr int kQuitWaitMs = 3000;
 
