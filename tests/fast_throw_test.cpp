@@ -37,16 +37,17 @@ TEST(FastThrow, SumOfRemaindersEqualsThePlainLoop) {
 }
 
 // The generator's period is 2^32 and it visits every state once in it, so a period holds each
-// 15-bit value 2^17 times; past it the columns go round their orbits whole.
-TEST(FastThrow, CountsBeyondAPeriodAddWholePeriods) {
+// 15-bit value 2^17 times. A count just short of a period is the period without its last draws;
+// its columns go once round their orbits and further.
+TEST(FastThrow, CountsNearAndBeyondAPeriodAgreeWithWholePeriods) {
     constexpr std::uint64_t kPeriod = std::uint64_t{1} << 32;
+    constexpr std::uint64_t L = kColumnSumThreshold;
     for (int m : kDice) {
         std::uint64_t period = 0;
         for (std::uint64_t v = 0; v <= std::uint64_t(DieRandom::kMax); ++v)
             period += v % std::uint64_t(m);
         period <<= 17;
-        for (std::uint64_t rest :
-             {std::uint64_t{0}, std::uint64_t{12345}, kColumnSumThreshold + 1}) {
+        for (std::uint64_t rest : {std::uint64_t{0}, std::uint64_t{12345}, L + 1, 5 * L + 3}) {
             const std::uint32_t seed = std::uint32_t(rest) * 31u + std::uint32_t(m);
             EXPECT_EQ(SumOfRemainders(seed, kPeriod + rest, m),
                       period + PlainRemainders(seed, rest, m))
@@ -54,6 +55,11 @@ TEST(FastThrow, CountsBeyondAPeriodAddWholePeriods) {
             EXPECT_EQ(SumOfRemainders(seed, 3 * kPeriod + rest, m),
                       3 * period + PlainRemainders(seed, rest, m))
                 << "d" << m << " 3 * 2^32 + " << rest;
+            if (rest == 0) continue;
+            const std::uint32_t lastDraws = DieRandomJump(kPeriod - rest).Apply(seed);
+            EXPECT_EQ(SumOfRemainders(seed, kPeriod - rest, m),
+                      period - PlainRemainders(lastDraws, rest, m))
+                << "d" << m << " 2^32 - " << rest;
         }
     }
 }
