@@ -34,8 +34,11 @@ start_and_close() {
     pids+=($!)
     local window
     window=$(wait_window Zerure)
-    xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (128 x 128)' ||
-        fail "no large icon for high-DPI desktops"
+    # Read whole first: grep -q would stop reading early, and the hundreds of kilobytes still to
+    # come would end xprop with SIGPIPE, which pipefail counts as a failure.
+    local icons
+    icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u)
+    [[ "$icons" == *'Icon (128 x 128)'* ]] || fail "no large icon for high-DPI desktops: $icons"
     xdotool windowactivate --sync "$window"
     keys Escape
     wait_gone Zerure
@@ -51,11 +54,15 @@ if dpkg-query -W -f='${Status}' vorl 2>/dev/null | grep -qv '^unknown\|not-insta
 fi
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# Whatever happens from here on, the package this test installed goes again.
+purge() { "${as_root[@]}" apt-get remove --purge -y vorl >"$work/remove.log" 2>&1; }
+trap 'purge || true; cleanup' EXIT
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "$deb" >"$work/install.log" 2>&1 ||
     fail "apt-get install: $(tail -5 "$work/install.log")"
 mapfile -t files < <(dpkg -L vorl | while read -r path; do [ -d "$path" ] || echo "$path"; done)
 start_and_close /usr
-"${as_root[@]}" apt-get remove --purge -y vorl >"$work/remove.log" 2>&1 || fail "apt-get remove"
+purge || fail "apt-get remove: $(tail -5 "$work/remove.log")"
+trap cleanup EXIT
 for path in "${files[@]}"; do
     [ -e "$path" ] || [ -L "$path" ] && fail "left behind: $path"
 done
