@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -27,16 +28,23 @@
 // with t odd. t depends on x_n mod 2^(13-r) alone, which repeats every G = 2^(13-r) columns, so
 // the columns n = g, g+G, g+2G... of a group share t. Write beta = c + 2^r*b (the coset c below
 // 2^r) and M = 2^(15-r): along a column b steps by t modulo M, and since t is odd the steps walk
-// the whole orbit of M values of the coset before they repeat. The columns of a group are all
-// J = N div L draws long, and the first N mod L of them one more. So for each group one table,
-// indexed by beta, holds the sum of (value mod sides) over the J values of the column that starts
-// at beta: J div M whole orbits and a window of J mod M steps. Walking the orbit in the order of
-// its steps, each window is the one before it with one value in and one out, a few additions on
-// blocks of 2^r consecutive values, which the compiler vectorises. A column is then one lookup,
-// and a longer one a second lookup for its last value. The cost is at most 2.5 * 2^15 additions
-// for each of the G groups plus one step for each of the L columns, whatever the count. Counts of
-// a whole period 2^32 or more first take off the whole periods, each of which holds every state
-// once; below it a column has at most 2^(16-r) values below 2^15, and its sum fits 32 bits.
+// the whole orbit of M values of the coset before they repeat. The columns are all J = N div L
+// draws long, and the first N mod L of them one more: J div M whole orbits, a window of
+// w = J mod M steps, and maybe one last value.
+//
+// The whole orbits need no column at all. x mod 2^21 runs through all its values in the first L
+// states, so every coset starts L / 2^r columns, and together the columns hold each coset's
+// orbit (J div M) * L / 2^r times: 2^16 * (J div M) times the sum over all 15-bit values.
+// The window is the orbit less the other M - w steps, so when that side is the shorter one the
+// columns subtract its sum from one more whole orbit instead. For each group one table, indexed
+// by beta, holds the sum over the shorter side: at most M / 2 values, which fits 16 bits for
+// dice up to 128 sides. Walking the orbit in the order of its steps, each side is the one before
+// it with one value in and one out, a few additions on blocks of 2^r consecutive values that the
+// compiler vectorises. A column is then one lookup, and a longer one a second for its last value.
+// The cost is at most 1.5 * 2^15 additions for each of the G groups plus one step for each of
+// the L columns, whatever the count; the two cores take the groups one by one as they come free.
+// Counts of a whole period 2^32 or more first take off the whole periods, each of which holds
+// every state once.
 
 namespace vorl {
 
@@ -46,9 +54,12 @@ constexpr std::uint32_t kCosets = 1u << kStrideBits;                       // 2^
 constexpr std::uint32_t kOrbit = 1u << (15 - kStrideBits);                 // M
 constexpr std::uint32_t kGroups = 1u << (13 - kStrideBits);                // G
 constexpr std::uint64_t kStride = std::uint64_t{1} << (16 + kStrideBits);  // L
+constexpr std::uint64_t kColumnsInGroup = kStride / kGroups;
 static_assert(kStride == kColumnSumThreshold);
 
-using Remainders = std::vector<std::uint32_t>;
+// Every remainder of a 15-bit value fits 16 bits; so do its sums over half an orbit up to here.
+using Remainders = std::vector<std::uint16_t>;
+constexpr int kMostSidesForNarrowSums = int(0xFFFF / (kOrbit / 2)) + 1;
 
 int Value(std::uint32_t state) {
     return int((state >> 16) & 0x7FFF);
@@ -57,7 +68,8 @@ int Value(std::uint32_t state) {
 // v mod sides for every 15-bit v.
 Remainders RemainderTable(int sides) {
     Remainders remainders(1u << 15);
-    for (std::uint32_t v = 0; v < remainders.size(); ++v) remainders[v] = v % std::uint32_t(sides);
+    for (std::uint32_t v = 0; v < remainders.size(); ++v)
+        remainders[v] = std::uint16_t(v % std::uint32_t(sides));
     return remainders;
 }
 
@@ -95,39 +107,53 @@ std::uint64_t SumAlongSteps(std::uint32_t& state, std::uint64_t count, AffineSte
     return sum;
 }
 
-// One group's column sums, indexed by the first value of a column.
-class ColumnSums {
-public:
-    ColumnSums(const Remainders& remainders, const Remainders& orbitSums)
-        : m_remainders(remainders), m_orbitSums(orbitSums), m_sums(remainders.size()) {}
+// How the columns of a count split into whole orbits and the shorter side of the rest.
+struct ColumnShape {
+    explicit ColumnShape(std::uint64_t count)
+        : draws(count / kStride),
+          longer(count % kStride),
+          window(std::uint32_t(draws % kOrbit)),
+          complement(window > kOrbit / 2),
+          sideStart(complement ? window : 0),
+          sideLength(complement ? kOrbit - window : window),
+          orbits(draws / kOrbit + (complement ? 1 : 0)) {}
 
-    // The sums of columns of `length` draws whose values step by 2^r * t.
-    void Build(std::uint32_t t, std::uint64_t length) {
-        const std::uint32_t whole = std::uint32_t(length / kOrbit);
-        const std::uint32_t window = std::uint32_t(length % kOrbit);
+    std::uint64_t draws;       // J, in every column
+    std::uint64_t longer;      // the columns below this have one more
+    std::uint32_t window;      // J mod M
+    bool complement;           // the side is subtracted from one more whole orbit
+    std::uint32_t sideStart;   // the side's first orbit position after the column's start
+    std::uint32_t sideLength;  // at most M / 2
+    std::uint64_t orbits;      // whole orbits a column adds up, that one included
+};
+
+// One group's sums over the shorter side, indexed by the first value of a column.
+template <typename Sum>
+class SideSums {
+public:
+    SideSums(const Remainders& remainders, const ColumnShape& shape)
+        : m_remainders(remainders), m_shape(shape), m_sums(remainders.size()) {}
+
+    // For columns whose values step by 2^r * t.
+    void Build(std::uint32_t t) {
         // The running sums in a block of their own, which the compiler keeps in vector
-        // registers (this file is built with -O3 for it): it cannot alias the tables.
-        std::array<std::uint32_t, kCosets> sums;
-        // The first window, or the orbit less the rest of it when that is shorter.
-        if (window <= kOrbit / 2) {
-            for (std::uint32_t c = 0; c < kCosets; ++c) sums[c] = whole * m_orbitSums[c];
-            for (std::uint32_t q = 0; q < window; ++q) Add(sums, Block(q, t));
-        } else {
-            for (std::uint32_t c = 0; c < kCosets; ++c) sums[c] = (whole + 1) * m_orbitSums[c];
-            for (std::uint32_t q = window; q < kOrbit; ++q) Subtract(sums, Block(q, t));
-        }
+        // registers (this file is built with -O3 for it): it cannot alias the tables. They may
+        // wrap on the way, but every sum stored fits.
+        std::array<Sum, kCosets> sums{};
+        const std::uint32_t start = m_shape.sideStart, end = start + m_shape.sideLength;
+        for (std::uint32_t q = start; q < end; ++q) Add(sums, Block(q, t));
         for (std::uint32_t q = 0; q < kOrbit; ++q) {
             std::copy(sums.begin(), sums.end(), m_sums.begin() + Block(q, t));
-            Add(sums, Block(q + window, t));
-            Subtract(sums, Block(q, t));
+            Add(sums, Block(q + end, t));
+            Subtract(sums, Block(q + start, t));
         }
-        m_lastStep = (window * t % kOrbit) * kCosets;
+        m_lastStep = (m_shape.window * t % kOrbit) * kCosets;
     }
 
-    std::uint32_t Column(std::uint32_t beta) const { return m_sums[beta]; }
-    // A column one draw longer: its last value lies a window's steps on.
-    std::uint32_t LongerColumn(std::uint32_t beta) const {
-        return m_sums[beta] + m_remainders[(beta + m_lastStep) & 0x7FFF];
+    Sum Side(std::uint32_t beta) const { return m_sums[beta]; }
+    // A longer column's last value lies a window's steps on.
+    std::uint16_t LastValue(std::uint32_t beta) const {
+        return m_remainders[(beta + m_lastStep) & 0x7FFF];
     }
 
 private:
@@ -135,48 +161,72 @@ private:
     static std::size_t Block(std::uint32_t q, std::uint32_t t) {
         return std::size_t((q * t) % kOrbit) * kCosets;
     }
-    void Add(std::array<std::uint32_t, kCosets>& sums, std::size_t block) const {
+    void Add(std::array<Sum, kCosets>& sums, std::size_t block) const {
         for (std::uint32_t c = 0; c < kCosets; ++c) sums[c] += m_remainders[block + c];
     }
-    void Subtract(std::array<std::uint32_t, kCosets>& sums, std::size_t block) const {
+    void Subtract(std::array<Sum, kCosets>& sums, std::size_t block) const {
         for (std::uint32_t c = 0; c < kCosets; ++c) sums[c] -= m_remainders[block + c];
     }
 
     const Remainders& m_remainders;
-    const Remainders& m_orbitSums;
-    std::vector<std::uint32_t> m_sums;
+    const ColumnShape& m_shape;
+    std::vector<Sum> m_sums;
     std::uint32_t m_lastStep = 0;
 };
 
-// The remainders of the draws in the columns of groups [first, last), for a count below 2^32;
-// x_0 is the state of the first draw.
-std::uint64_t SumOfGroups(std::uint32_t x0, std::uint64_t count, const Remainders& remainders,
-                          const Remainders& orbitSums, std::uint32_t first, std::uint32_t last) {
+// The columns' sides, signed as the shape says, and their last values, over the groups that
+// `nextGroup` hands out; x_0 is the state of the first draw.
+template <typename Sum>
+std::uint64_t SumOfGroups(std::uint32_t x0, const ColumnShape& shape, const Remainders& remainders,
+                          std::atomic<std::uint32_t>& nextGroup) {
     const AffineStep stride = DieRandomJump(kStride);
     const AffineStep group = DieRandomJump(kGroups);
-    const std::uint64_t draws = count / kStride;   // in every column
-    const std::uint64_t longer = count % kStride;  // the columns below this have one more
-    ColumnSums columns(remainders, orbitSums);
+    // Modulo 2^64, taking a side away is adding its multiple by -1.
+    const std::uint64_t sign = shape.complement ? ~std::uint64_t{0} : 1;
+    SideSums<Sum> sides(remainders, shape);
     std::uint64_t sum = 0;
-    std::uint32_t groupStart = DieRandomJump(first).Apply(x0);
-    for (std::uint32_t g = first; g < last; ++g) {
+    for (std::uint32_t g; (g = nextGroup.fetch_add(1, std::memory_order_relaxed)) < kGroups;) {
+        const std::uint32_t groupStart = DieRandomJump(g).Apply(x0);
         // The columns' step, (v_(n+L) - v_n) mod 2^15 = 2^r * t.
         const std::uint32_t t =
             (std::uint32_t(Value(stride.Apply(groupStart)) - Value(groupStart)) & 0x7FFF) >>
             kStrideBits;
-        columns.Build(t, draws);
-        const std::uint64_t inGroup = kStride / kGroups;
-        const std::uint64_t longColumns = longer > g ? (longer - g + kGroups - 1) / kGroups : 0;
+        sides.Build(t);
+        const std::uint64_t longColumns =
+            shape.longer > g ? (shape.longer - g + kGroups - 1) / kGroups : 0;
         std::uint32_t state = groupStart;
         sum += SumAlongSteps(state, longColumns, group, [&](std::uint32_t x) {
-            return columns.LongerColumn(std::uint32_t(Value(x)));
+            const auto beta = std::uint32_t(Value(x));
+            return sign * sides.Side(beta) + sides.LastValue(beta);
         });
-        sum += SumAlongSteps(state, inGroup - longColumns, group, [&](std::uint32_t x) {
-            return columns.Column(std::uint32_t(Value(x)));
-        });
-        groupStart = groupStart * DieRandom::kMultiplier + DieRandom::kIncrement;
+        const std::uint64_t otherSides = SumAlongSteps(
+            state, kColumnsInGroup - longColumns, group,
+            [&](std::uint32_t x) { return std::uint64_t{sides.Side(std::uint32_t(Value(x)))}; });
+        sum += sign * otherSides;
     }
     return sum;
+}
+
+// The remainders of a count from one stride to below a period; x_0 is the state of the first
+// draw.
+template <typename Sum>
+std::uint64_t SumOfColumns(std::uint32_t x0, std::uint64_t count, const Remainders& remainders) {
+    const ColumnShape shape(count);
+    std::uint64_t values = 0;
+    for (std::uint16_t remainder : remainders) values += remainder;
+    const std::uint64_t orbits = (shape.orbits * values) << 16;
+    std::atomic<std::uint32_t> nextGroup = 0;
+    std::uint64_t helped = 0;
+    auto help = [&] { helped = SumOfGroups<Sum>(x0, shape, remainders, nextGroup); };
+    std::thread helper;
+    try {
+        helper = std::thread(help);
+    } catch (const std::system_error&) {
+        // This thread takes every group.
+    }
+    const std::uint64_t own = SumOfGroups<Sum>(x0, shape, remainders, nextGroup);
+    if (helper.joinable()) helper.join();
+    return orbits + own + helped;
 }
 }  // namespace
 
@@ -188,7 +238,7 @@ std::uint64_t SumOfRemainders(std::uint32_t seed, std::uint64_t count, int sides
     std::uint64_t sum = 0;
     if (const std::uint64_t periods = count >> kPeriodBits; periods != 0) {
         std::uint64_t values = 0;
-        for (std::uint32_t remainder : remainders) values += remainder;
+        for (std::uint16_t remainder : remainders) values += remainder;
         sum = periods * (values << (kPeriodBits - 15));
         count &= (std::uint64_t{1} << kPeriodBits) - 1;
     }
@@ -196,25 +246,12 @@ std::uint64_t SumOfRemainders(std::uint32_t seed, std::uint64_t count, int sides
     if (count < kStride) {
         const AffineStep draw{DieRandom::kMultiplier, DieRandom::kIncrement};
         return sum + SumAlongSteps(x0, count, draw, [&](std::uint32_t x) {
-                   return remainders[std::size_t(Value(x))];
+                   return std::uint64_t{remainders[std::size_t(Value(x))]};
                });
     }
-    // The sum of the values of each coset: one whole orbit.
-    Remainders orbitSums(kCosets);
-    for (std::size_t v = 0; v < remainders.size(); ++v) orbitSums[v % kCosets] += remainders[v];
-    // The groups are independent: the second core takes half of them.
-    constexpr std::uint32_t kHalf = kGroups / 2;
-    std::uint64_t upper = 0;
-    auto upperHalf = [&] { upper = SumOfGroups(x0, count, remainders, orbitSums, kHalf, kGroups); };
-    std::thread helper;
-    try {
-        helper = std::thread(upperHalf);
-    } catch (const std::system_error&) {
-        upperHalf();
-    }
-    const std::uint64_t lower = SumOfGroups(x0, count, remainders, orbitSums, 0, kHalf);
-    if (helper.joinable()) helper.join();
-    return sum + lower + upper;
+    if (sides <= kMostSidesForNarrowSums)
+        return sum + SumOfColumns<std::uint16_t>(x0, count, remainders);
+    return sum + SumOfColumns<std::uint32_t>(x0, count, remainders);
 }
 
 }  // namespace vorl

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <random>
+#include <array>
+#include <iterator>
 #include <vector>
 
 #include "engine/remainder_sum.h"
@@ -10,6 +11,8 @@ namespace vorl {
 namespace {
 
 constexpr int kDice[] = {4, 6, 8, 10, 100};
+// The dice and two sides whose column sums take 32 bits.
+constexpr int kDiceAndWideSides[] = {4, 6, 8, 10, 100, 129, 1000};
 
 std::uint64_t PlainRemainders(std::uint32_t seed, std::uint64_t count, int sides) {
     DieRandom random;
@@ -20,13 +23,13 @@ std::uint64_t PlainRemainders(std::uint32_t seed, std::uint64_t count, int sides
 }
 
 // Counts around the edges of the method: the stride L = 2^21 where the column sums take over,
-// the columns with one draw more, multiples of L, and columns long enough to go round their
-// orbit (2^10 draws a column) more than once; for every die and for sides of no die.
+// the columns with one draw more and multiples of L; for every die, for sides of no die, and on
+// both sides of 128, above which the column sums take 32 bits.
 TEST(FastThrow, SumOfRemaindersEqualsThePlainLoop) {
     constexpr std::uint64_t L = kColumnSumThreshold;
     const std::uint64_t counts[] = {0,     1,         L - 1,         L,         L + 1,   2 * L - 1,
                                     2 * L, 2 * L + 1, 5 * L + 12345, 9 * L + 1, 12345678};
-    const int sides[] = {4, 6, 8, 10, 100, 1, 3, 7, 32767, 32768, 40000};
+    const int sides[] = {4, 6, 8, 10, 100, 1, 3, 7, 128, 129, 32767, 32768, 40000};
     for (int m : sides) {
         for (std::uint64_t count : counts) {
             const std::uint32_t seed = std::uint32_t(count * 2654435761u + std::uint64_t(m));
@@ -38,11 +41,12 @@ TEST(FastThrow, SumOfRemaindersEqualsThePlainLoop) {
 
 // The generator's period is 2^32 and it visits every state once in it, so a period holds each
 // 15-bit value 2^17 times. A count just short of a period is the period without its last draws;
-// its columns go once round their orbits and further.
+// its columns go once round their orbits (2^10 draws) and nearly once more, for the dice and
+// for sides whose column sums take 32 bits.
 TEST(FastThrow, CountsNearAndBeyondAPeriodAgreeWithWholePeriods) {
     constexpr std::uint64_t kPeriod = std::uint64_t{1} << 32;
     constexpr std::uint64_t L = kColumnSumThreshold;
-    for (int m : kDice) {
+    for (int m : kDiceAndWideSides) {
         std::uint64_t period = 0;
         for (std::uint64_t v = 0; v <= std::uint64_t(DieRandom::kMax); ++v)
             period += v % std::uint64_t(m);
@@ -83,7 +87,8 @@ TEST(FastThrow, ThrowEqualsThePlainThrowAndMovesTheGeneratorAsFar) {
 }
 
 // One plain pass over a whole period of 2^31 draws, with the running sums taken at and around
-// half the period and at its end, where every column goes exactly once round its orbit.
+// half the period and at its end, where every column goes exactly once round its orbit; for the
+// dice and for two sides whose column sums take 32 bits.
 TEST(FastThrow, LargestCountsEqualThePlainLoopOverAWholePeriod) {
 #ifdef __SANITIZE_ADDRESS__
     // The 2^31 plain draws take half a minute under the sanitizers and touch no memory but a few
@@ -94,11 +99,11 @@ TEST(FastThrow, LargestCountsEqualThePlainLoopOverAWholePeriod) {
     const std::vector<std::uint64_t> checkpoints = {
         (1ull << 30) - 1, 1ull << 30,       (1ull << 30) + 1, (1ull << 31) - 65537,
         (1ull << 31) - 2, (1ull << 31) - 1, 1ull << 31};
-    std::vector<std::array<std::uint64_t, 5>> plain;
+    std::vector<std::array<std::uint64_t, std::size(kDiceAndWideSides)>> plain;
     {
         DieRandom random;
         random.Seed(kSeed);
-        std::array<std::uint64_t, 5> sums{};
+        std::array<std::uint64_t, std::size(kDiceAndWideSides)> sums{};
         std::size_t next = 0;
         for (std::uint64_t drawn = 0; next < checkpoints.size(); ++drawn) {
             if (drawn == checkpoints[next]) {
@@ -111,12 +116,14 @@ TEST(FastThrow, LargestCountsEqualThePlainLoopOverAWholePeriod) {
             sums[2] += std::uint64_t(value % 8);
             sums[3] += std::uint64_t(value % 10);
             sums[4] += std::uint64_t(value % 100);
+            sums[5] += std::uint64_t(value % 129);
+            sums[6] += std::uint64_t(value % 1000);
         }
     }
     for (std::size_t c = 0; c < checkpoints.size(); ++c) {
-        for (std::size_t die = 0; die < 5; ++die) {
-            EXPECT_EQ(SumOfRemainders(kSeed, checkpoints[c], kDice[die]), plain[c][die])
-                << "d" << kDice[die] << " count " << checkpoints[c];
+        for (std::size_t die = 0; die < std::size(kDiceAndWideSides); ++die) {
+            EXPECT_EQ(SumOfRemainders(kSeed, checkpoints[c], kDiceAndWideSides[die]), plain[c][die])
+                << "d" << kDiceAndWideSides[die] << " count " << checkpoints[c];
         }
     }
     DieRandom fast, stepped;
