@@ -37,12 +37,14 @@
 // orbit (J div M) * L / 2^r times: 2^16 * (J div M) times the sum over all 15-bit values.
 // The window is the orbit less the other M - w steps, so when that side is the shorter one the
 // columns subtract its sum from one more whole orbit instead. For each group one table, indexed
-// by beta, holds the sum over the shorter side: at most M / 2 values, which fits 16 bits for
-// dice up to 128 sides. Walking the orbit in the order of its steps, each side is the one before
-// it with one value in and one out, a few additions on blocks of 2^r consecutive values that the
-// compiler vectorises. A column is then one lookup, and a longer one a second for its last value.
-// The cost is at most 1.5 * 2^15 additions for each of the G groups plus one step for each of
-// the L columns, whatever the count; the two cores take the groups one by one as they come free.
+// by beta, holds the sum over the shorter side: at most M / 2 values, which fits 16 bits up to
+// 128 sides and 32 bits beyond. Walking the orbit in the order of its steps, each side is the one
+// before it with one value in and one out, a few additions on blocks of 2^r consecutive values that
+// the compiler vectorises. The table is for the length that most columns have, so a column is one
+// lookup, and a column of the other length, at most half of them, a second for the value in which
+// the lengths differ. The cost is at most 1.5 * 2^15 additions for each of the G groups plus one
+// step for each of the L columns, whatever the count; the two cores take the groups one by one as
+// they come free.
 // Counts of a whole period 2^32 or more first take off the whole periods, each of which holds
 // every state once.
 
@@ -107,24 +109,30 @@ std::uint64_t SumAlongSteps(std::uint32_t& state, std::uint64_t count, AffineSte
     return sum;
 }
 
-// How the columns of a count split into whole orbits and the shorter side of the rest.
+// How the columns of a count split into whole orbits and the shorter side of the rest. The
+// first N mod L columns are one draw longer than the others; the table is for the length that
+// most columns have, and the others add or take off the value in which the lengths differ.
 struct ColumnShape {
     explicit ColumnShape(std::uint64_t count)
-        : draws(count / kStride),
-          longer(count % kStride),
+        : longer(count % kStride),
+          tableForLonger(longer > kStride / 2),
+          draws(count / kStride + (tableForLonger ? 1 : 0)),
           window(std::uint32_t(draws % kOrbit)),
           complement(window > kOrbit / 2),
           sideStart(complement ? window : 0),
           sideLength(complement ? kOrbit - window : window),
-          orbits(draws / kOrbit + (complement ? 1 : 0)) {}
+          orbits(draws / kOrbit + (complement ? 1 : 0)),
+          oddPosition(std::uint32_t((count / kStride) % kOrbit)) {}
 
-    std::uint64_t draws;       // J, in every column
-    std::uint64_t longer;      // the columns below this have one more
-    std::uint32_t window;      // J mod M
-    bool complement;           // the side is subtracted from one more whole orbit
-    std::uint32_t sideStart;   // the side's first orbit position after the column's start
-    std::uint32_t sideLength;  // at most M / 2
-    std::uint64_t orbits;      // whole orbits a column adds up, that one included
+    std::uint64_t longer;       // the columns below this are the longer ones
+    bool tableForLonger;        // the shorter columns take off their last value
+    std::uint64_t draws;        // in a column of the table's length
+    std::uint32_t window;       // draws mod M
+    bool complement;            // the side is subtracted from one more whole orbit
+    std::uint32_t sideStart;    // the side's first orbit position after the column's start
+    std::uint32_t sideLength;   // at most M / 2
+    std::uint64_t orbits;       // whole orbits a column adds up, that one included
+    std::uint32_t oddPosition;  // where in its orbit a longer column's last value lies
 };
 
 // One group's sums over the shorter side, indexed by the first value of a column.
@@ -147,13 +155,13 @@ public:
             Add(sums, Block(q + end, t));
             Subtract(sums, Block(q + start, t));
         }
-        m_lastStep = (m_shape.window * t % kOrbit) * kCosets;
+        m_oddStep = (m_shape.oddPosition * t % kOrbit) * kCosets;
     }
 
     Sum Side(std::uint32_t beta) const { return m_sums[beta]; }
-    // A longer column's last value lies a window's steps on.
-    std::uint16_t LastValue(std::uint32_t beta) const {
-        return m_remainders[(beta + m_lastStep) & 0x7FFF];
+    // The last value of a longer column.
+    std::uint16_t OddValue(std::uint32_t beta) const {
+        return m_remainders[(beta + m_oddStep) & 0x7FFF];
     }
 
 private:
@@ -171,11 +179,11 @@ private:
     const Remainders& m_remainders;
     const ColumnShape& m_shape;
     std::vector<Sum> m_sums;
-    std::uint32_t m_lastStep = 0;
+    std::uint32_t m_oddStep = 0;
 };
 
-// The columns' sides, signed as the shape says, and their last values, over the groups that
-// `nextGroup` hands out; x_0 is the state of the first draw.
+// The columns' sides, signed as the shape says, and the values in which their lengths differ,
+// over the groups that `nextGroup` hands out; x_0 is the state of the first draw.
 template <typename Sum>
 std::uint64_t SumOfGroups(std::uint32_t x0, const ColumnShape& shape, const Remainders& remainders,
                           std::atomic<std::uint32_t>& nextGroup) {
@@ -183,26 +191,41 @@ std::uint64_t SumOfGroups(std::uint32_t x0, const ColumnShape& shape, const Rema
     const AffineStep group = DieRandomJump(kGroups);
     // Modulo 2^64, taking a side away is adding its multiple by -1.
     const std::uint64_t sign = shape.complement ? ~std::uint64_t{0} : 1;
+    // The sum of a group is sign times its columns' terms, so the odd value of a column counts
+    // against its side when exactly one of the two is taken away.
+    const bool oddAgainstSide = shape.complement != shape.tableForLonger;
     SideSums<Sum> sides(remainders, shape);
+    std::uint32_t state = 0;
+    auto sumColumns = [&](std::uint64_t columns, bool withOddValue) {
+        if (!withOddValue) {
+            return SumAlongSteps(state, columns, group, [&](std::uint32_t x) {
+                return std::uint64_t{sides.Side(std::uint32_t(Value(x)))};
+            });
+        }
+        if (oddAgainstSide) {
+            return SumAlongSteps(state, columns, group, [&](std::uint32_t x) {
+                const auto beta = std::uint32_t(Value(x));
+                return std::uint64_t{sides.Side(beta)} - sides.OddValue(beta);
+            });
+        }
+        return SumAlongSteps(state, columns, group, [&](std::uint32_t x) {
+            const auto beta = std::uint32_t(Value(x));
+            return std::uint64_t{sides.Side(beta)} + sides.OddValue(beta);
+        });
+    };
     std::uint64_t sum = 0;
     for (std::uint32_t g; (g = nextGroup.fetch_add(1, std::memory_order_relaxed)) < kGroups;) {
-        const std::uint32_t groupStart = DieRandomJump(g).Apply(x0);
+        state = DieRandomJump(g).Apply(x0);
         // The columns' step, (v_(n+L) - v_n) mod 2^15 = 2^r * t.
         const std::uint32_t t =
-            (std::uint32_t(Value(stride.Apply(groupStart)) - Value(groupStart)) & 0x7FFF) >>
-            kStrideBits;
+            (std::uint32_t(Value(stride.Apply(state)) - Value(state)) & 0x7FFF) >> kStrideBits;
         sides.Build(t);
         const std::uint64_t longColumns =
             shape.longer > g ? (shape.longer - g + kGroups - 1) / kGroups : 0;
-        std::uint32_t state = groupStart;
-        sum += SumAlongSteps(state, longColumns, group, [&](std::uint32_t x) {
-            const auto beta = std::uint32_t(Value(x));
-            return sign * sides.Side(beta) + sides.LastValue(beta);
-        });
-        const std::uint64_t otherSides = SumAlongSteps(
-            state, kColumnsInGroup - longColumns, group,
-            [&](std::uint32_t x) { return std::uint64_t{sides.Side(std::uint32_t(Value(x)))}; });
-        sum += sign * otherSides;
+        // The longer columns come first.
+        std::uint64_t terms = sumColumns(longColumns, !shape.tableForLonger);
+        terms += sumColumns(kColumnsInGroup - longColumns, shape.tableForLonger);
+        sum += sign * terms;
     }
     return sum;
 }

@@ -23,12 +23,14 @@ std::uint64_t PlainRemainders(std::uint32_t seed, std::uint64_t count, int sides
 }
 
 // Counts around the edges of the method: the stride L = 2^21 where the column sums take over,
-// the columns with one draw more and multiples of L; for every die, for sides of no die, and on
+// the columns with one draw more (the table is for the length that most columns have, so half
+// of L is an edge too) and multiples of L; for every die, for sides of no die, and on
 // both sides of 128, above which the column sums take 32 bits.
 TEST(FastThrow, SumOfRemaindersEqualsThePlainLoop) {
     constexpr std::uint64_t L = kColumnSumThreshold;
-    const std::uint64_t counts[] = {0,     1,         L - 1,         L,         L + 1,   2 * L - 1,
-                                    2 * L, 2 * L + 1, 5 * L + 12345, 9 * L + 1, 12345678};
+    const std::uint64_t counts[] = {
+        0,     1,         L - 1,         L,         L + 1,   L + L / 2, L + L / 2 + 1, 2 * L - 1,
+        2 * L, 2 * L + 1, 5 * L + 12345, 9 * L + 1, 12345678};
     const int sides[] = {4, 6, 8, 10, 100, 1, 3, 7, 128, 129, 32767, 32768, 40000};
     for (int m : sides) {
         for (std::uint64_t count : counts) {
@@ -51,7 +53,8 @@ TEST(FastThrow, CountsNearAndBeyondAPeriodAgreeWithWholePeriods) {
         for (std::uint64_t v = 0; v <= std::uint64_t(DieRandom::kMax); ++v)
             period += v % std::uint64_t(m);
         period <<= 17;
-        for (std::uint64_t rest : {std::uint64_t{0}, std::uint64_t{12345}, L + 1, 5 * L + 3}) {
+        for (std::uint64_t rest :
+             {std::uint64_t{0}, std::uint64_t{12345}, L - 5, L + 1, 5 * L + 3}) {
             const std::uint32_t seed = std::uint32_t(rest) * 31u + std::uint32_t(m);
             EXPECT_EQ(SumOfRemainders(seed, kPeriod + rest, m),
                       period + PlainRemainders(seed, rest, m))
