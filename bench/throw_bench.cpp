@@ -43,8 +43,10 @@ double MedianMs(int runs, int sides, int count,
 
 int main() {
     const int dice[] = {4, 6, 8, 10, 100};
-    // Around 2^21 the plain loop hands over to the column sums.
-    const int counts[] = {1, 1000, 1000000, (1 << 21) - 1, 1 << 21, 1 << 30, 2147483647};
+    // Around 2^21 the plain loop hands over to the column sums; 2^30 + 2^20 is the costliest
+    // shape of the columns, with the longest table sums and half the columns one draw longer.
+    const int counts[] = {
+        1, 1000, 1000000, (1 << 21) - 1, 1 << 21, 1 << 30, (1 << 30) + (1 << 20), 2147483647};
     double worst = 0;
     for (int sides : dice) {
         for (int count : counts) {
