@@ -75,6 +75,12 @@ Remainders RemainderTable(int sides) {
     return remainders;
 }
 
+std::uint64_t SumOfAll(const Remainders& remainders) {
+    std::uint64_t sum = 0;
+    for (std::uint16_t remainder : remainders) sum += remainder;
+    return sum;
+}
+
 // The sum of term(x) over `count` states x, x' = step(x), ... from `state`, which is left at
 // the state after them. Each step is a multiplication that waits for the one before, so four
 // interleaved chains keep the processor busy. They are four variables, not an array: as an
@@ -144,9 +150,9 @@ public:
 
     // For columns whose values step by 2^r * t.
     void Build(std::uint32_t t) {
-        // The running sums in a block of their own, which the compiler keeps in vector
-        // registers (this file is built with -O3 for it): it cannot alias the tables. They may
-        // wrap on the way, but every sum stored fits.
+        // The running sums in a block of their own, which cannot alias the tables, so that the
+        // compiler vectorises the loops over the lanes (this file is built with -O3 for it).
+        // They may wrap on the way, but every sum stored fits.
         std::array<Sum, kCosets> sums{};
         const std::uint32_t start = m_shape.sideStart, end = start + m_shape.sideLength;
         for (std::uint32_t q = start; q < end; ++q) Add(sums, Block(q, t));
@@ -235,9 +241,7 @@ std::uint64_t SumOfGroups(std::uint32_t x0, const ColumnShape& shape, const Rema
 template <typename Sum>
 std::uint64_t SumOfColumns(std::uint32_t x0, std::uint64_t count, const Remainders& remainders) {
     const ColumnShape shape(count);
-    std::uint64_t values = 0;
-    for (std::uint16_t remainder : remainders) values += remainder;
-    const std::uint64_t orbits = (shape.orbits * values) << 16;
+    const std::uint64_t orbits = (shape.orbits * SumOfAll(remainders)) << 16;
     std::atomic<std::uint32_t> nextGroup = 0;
     std::uint64_t helped = 0;
     auto help = [&] { helped = SumOfGroups<Sum>(x0, shape, remainders, nextGroup); };
@@ -260,9 +264,7 @@ std::uint64_t SumOfRemainders(std::uint32_t seed, std::uint64_t count, int sides
     constexpr int kPeriodBits = 32;
     std::uint64_t sum = 0;
     if (const std::uint64_t periods = count >> kPeriodBits; periods != 0) {
-        std::uint64_t values = 0;
-        for (std::uint16_t remainder : remainders) values += remainder;
-        sum = periods * (values << (kPeriodBits - 15));
+        sum = periods * (SumOfAll(remainders) << (kPeriodBits - 15));
         count &= (std::uint64_t{1} << kPeriodBits) - 1;
     }
     std::uint32_t x0 = seed * DieRandom::kMultiplier + DieRandom::kIncrement;
