@@ -24,7 +24,7 @@ TEST(DialogServices, FailedInitialTransferEndsTheDialogWithMinusOne) {
     CTestDlg dlg;
     dlg.m_bNameMissingControl = true;
     MessageBoxAnswerer answerer;
-    EXPECT_EQ(RunModal(dlg, [] { ADD_FAILURE() << "the dialog must not open"; }), -1);
+    EXPECT_EQ(dlg.DoModal(), -1);
     EXPECT_EQ(answerer.Texts(), QStringList{"An unsupported operation was attempted."});
 }
 

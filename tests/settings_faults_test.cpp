@@ -184,25 +184,74 @@ TEST_F(SettingsFaults, ManyCopiesClosingAtOnceLeaveTheWholeRunOfOne) {
     EXPECT_EQ(Files(), kFileAndLock);
 }
 
-TEST_F(SettingsFaults, AWriterWaitsForTheLockAndGivesUpOnlyAfterItsBound) {
+// Holds the lock of the settings file, as another copy of Vorl storing at that moment does.
+class HeldLock {
+public:
+    explicit HeldLock(const std::string& path)
+        : m_fd(open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+        m_held = m_fd >= 0 && flock(m_fd, LOCK_EX) == 0;
+    }
+    ~HeldLock() { Release(); }
+    bool Held() const { return m_held; }
+    void Release() {
+        if (m_fd >= 0) close(m_fd);
+        m_fd = -1;
+    }
+
+private:
+    int m_fd;
+    bool m_held = false;
+};
+
+// Waits until the writer blocks on the lock; true when it does. Otherwise the writer has ended,
+// or, after a count of looks, is ended, so that nothing outlives the test.
+bool BlocksOnTheLock(pid_t writer) {
+    for (int look = 0; look < 200'000; ++look) {
+        if (WaitsForALock(writer)) return true;
+        if (waitpid(writer, nullptr, WNOHANG) != 0) return false;
+        std::this_thread::yield();
+    }
+    kill(writer, SIGKILL);
+    ExitStatusOf(writer);
+    return false;
+}
+
+TEST_F(SettingsFaults, AWriterFacingAHeldLockGivesUpAfterItsBoundAndNotBefore) {
     const std::string old = OtherLines(10);
     Write(old);
-    const int lock = open(LockPath().c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    HeldLock other(LockPath());
+    ASSERT_TRUE(other.Held());
 
     QTemporaryDir logs;
     const std::string errorLog = (logs.path() + "/stderr").toStdString();
-    EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "--lock-wait-ms", "200", "nhod=9"}, errorLog)), 1);
+    const auto bound = std::chrono::milliseconds(300);
+    const auto started = std::chrono::steady_clock::now();
+    const pid_t writer =
+        StartWriter({Path(), "--lock-wait-ms", std::to_string(bound.count()), "nhod=9"}, errorLog);
+    ASSERT_GT(writer, 0);
+    EXPECT_EQ(ExitStatusOf(writer), 1);
+    const auto took = std::chrono::steady_clock::now() - started;
+    EXPECT_GE(took, bound) << "it gave up before its bound";
+    EXPECT_LT(took, 10 * bound) << "it waited far past its bound";
     EXPECT_EQ(Read(), old);
     const std::string said = ReadFile(QString::fromStdString(errorLog));
     EXPECT_NE(said.find("held by another process"), std::string::npos) << said;
     EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+}
 
-    const pid_t patient = StartWriter({Path(), "--wait-for-ever", "nhod=9"});
-    while (!WaitsForALock(patient)) std::this_thread::yield();
-    EXPECT_EQ(waitpid(patient, nullptr, WNOHANG), 0) << "it went on without the lock";
+TEST_F(SettingsFaults, AWriterWithTheProgramsBoundWaitsForALockFreedLaterAndStores) {
+    const std::string old = OtherLines(10);
+    Write(old);
+    HeldLock other(LockPath());
+    ASSERT_TRUE(other.Held());
+
+    const pid_t patient = StartWriter({Path(), "nhod=9"});
+    ASSERT_GT(patient, 0);
+    ASSERT_TRUE(BlocksOnTheLock(patient)) << "it went on without the lock";
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    EXPECT_EQ(waitpid(patient, nullptr, WNOHANG), 0) << "it gave up within a second";
     EXPECT_EQ(Read(), old);
-    close(lock);
+    other.Release();
     EXPECT_EQ(ExitStatusOf(patient), 0);
     EXPECT_EQ(Read(), WithKeys(old, {{"nhod", "9"}}));
 }

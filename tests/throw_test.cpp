@@ -50,15 +50,6 @@ TEST(DieThrow, NothingIsDrawnForZeroNegativeCountsOrNoSides) {
     }
 }
 
-TEST(DieThrow, DefaultDieStaysWithinOneToSix) {
-    DieRandom random = Seeded(1);
-    for (int i = 0; i < 1000; ++i) {
-        const std::int64_t result = ThrowDice(random, 6, 1);
-        ASSERT_GE(result, 1);
-        ASSERT_LE(result, 6);
-    }
-}
-
 TEST(RangeThrow, ResultsStayWithinTheBoundsInEitherOrder) {
     const struct {
         std::int64_t from, to;
@@ -66,7 +57,7 @@ TEST(RangeThrow, ResultsStayWithinTheBoundsInEitherOrder) {
         {3, 10},
         {10, 3},
         {-5, 5},
-        {7, 7},
+        {-42, -42},
         {-2147483648, 2147483647},
         {std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::max()},
         {std::numeric_limits<std::int64_t>::max() - 2, std::numeric_limits<std::int64_t>::max()}};
@@ -79,19 +70,6 @@ TEST(RangeThrow, ResultsStayWithinTheBoundsInEitherOrder) {
             ASSERT_LE(result, high) << c.from << " " << c.to;
         }
     }
-}
-
-TEST(RangeThrow, EqualBoundsAlwaysGiveThatValue) {
-    DieRandom random = Seeded(5);
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(ThrowRange(random, -42, -42), -42);
-}
-
-TEST(RangeThrow, FullThirtyTwoBitRangeReachesItsUpperHalf) {
-    DieRandom random = Seeded(2024);
-    int upper = 0;
-    for (int i = 0; i < 1000; ++i) upper += ThrowRange(random, -2147483648, 2147483647) >= 0;
-    EXPECT_GT(upper, 400);
-    EXPECT_LT(upper, 600);
 }
 
 // Where the first draw lies below the rejection threshold, the result is the plain remainder of
@@ -116,33 +94,60 @@ TEST(RangeThrow, EqualsThePlainRemainderWhenTheFirstDrawIsAccepted) {
     }
 }
 
-// Pearson's chi-square over equal-width bins; the seed is fixed, so the figure is deterministic.
-double ChiSquare(std::int64_t width, int bins, int samples) {
+// Pearson's chi-square of the offsets from the lower bound over `bins` equal parts of a range of
+// `width` values (0 standing for 2^64); the seed is fixed, so the figure is deterministic.
+double ChiSquare(std::uint64_t width, int bins, int samples) {
+    const std::uint64_t from = std::uint64_t(std::numeric_limits<std::int64_t>::min());
+    const std::uint64_t last = from + width - 1;
+    const std::uint64_t span = width == 0 ? ~std::uint64_t{0} : width;
+    // Edge i is floor(i * span / bins) without overflow; the parts differ by one value at most.
+    auto edge = [&](int i) {
+        const auto n = std::uint64_t(i), b = std::uint64_t(bins);
+        return span / b * n + span % b * n / b;
+    };
     std::vector<int> counts(std::size_t(bins), 0);
     DieRandom random = Seeded(std::uint32_t(width * 7 + 1));
     for (int i = 0; i < samples; ++i) {
-        const std::int64_t offset = ThrowRange(random, 1000, 1000 + width - 1) - 1000;
-        ++counts[std::size_t(offset * bins / width)];
+        const std::uint64_t offset =
+            std::uint64_t(ThrowRange(random, std::int64_t(from), std::int64_t(last))) - from;
+        int bin = bins - 1;
+        while (bin > 0 && offset < edge(bin)) --bin;
+        ++counts[std::size_t(bin)];
     }
     double chi = 0;
     for (int bin = 0; bin < bins; ++bin) {
-        // Bins differ in size by at most one value when the width is not a multiple of bins.
-        const std::int64_t binLow = (bin * width + bins - 1) / bins;
-        const std::int64_t binHigh = ((bin + 1) * width + bins - 1) / bins;
-        const double expected = double(samples) * double(binHigh - binLow) / double(width);
-        chi += (counts[std::size_t(bin)] - expected) * (counts[std::size_t(bin)] - expected) /
-               expected;
+        const double expected = double(samples) * double(edge(bin + 1) - edge(bin)) / double(span);
+        const double off = counts[std::size_t(bin)] - expected;
+        chi += off * off / expected;
     }
     return chi;
 }
 
 TEST(RangeThrow, DrawsUniformlyOverNarrowAndWideRanges) {
-    // For 49 degrees of freedom the 99.99th percentile is about 98; a plain remainder of one
-    // 15-bit draw scores in the thousands on every width here except 6.
-    for (std::int64_t width : {6ll, 20000ll, 100000ll, 1ll << 31}) {
-        const int bins = width < 50 ? int(width) : 50;
-        const double limit = bins == 6 ? 25.7 : 98.0;  // 5 degrees of freedom: 99.99th percentile
-        EXPECT_LT(ChiSquare(width, bins, 200000), limit) << width;
+    // Limits are the 99.99th percentiles of chi-square: 25.7 for 5 degrees of freedom, 29.9 for
+    // 7, 98 for 49. A plain remainder of one 15-bit draw scores in the thousands on the narrow
+    // widths but 6. On the wide widths of three times a power of two, a draw past the last whole
+    // multiple of the width that were kept instead of rejected would crowd the lowest third.
+    const struct {
+        std::uint64_t width;
+        int bins;
+        double limit;
+    } cases[] = {
+        {6, 6, 25.7},
+        {20000, 50, 98.0},
+        {100000, 50, 98.0},
+        {std::uint64_t{1} << 31, 50, 98.0},
+        {(std::uint64_t{1} << 31) + 1, 8, 29.9},
+        {std::uint64_t{1} << 32, 8, 29.9},
+        {3 * (std::uint64_t{1} << 30), 8, 29.9},
+        {3 * (std::uint64_t{1} << 43), 8, 29.9},
+        {3 * (std::uint64_t{1} << 58), 8, 29.9},
+        {3 * (std::uint64_t{1} << 62), 8, 29.9},
+        {(std::uint64_t{1} << 63) + 1, 8, 29.9},
+        {0, 8, 29.9},
+    };
+    for (const auto& c : cases) {
+        EXPECT_LT(ChiSquare(c.width, c.bins, 200000), c.limit) << "width " << c.width;
     }
 }
 

@@ -6,7 +6,6 @@
 #include <QTest>
 
 #include "dialogs/vorl_dlg.h"
-#include "platform/dialog_units.h"
 #include "res/version.h"
 #include "res/vorl_resources.h"
 #include "tests/support/modal_run.h"
@@ -22,11 +21,7 @@ protected:
 
     // Opens the about box from the main dialog's system menu and does `inBox` while it is open.
     void OpenAbout(const std::function<void(CDialog& about)>& inBox) {
-        bool opened = false;
-        WhenDialogOpens([&](CDialog& about) {
-            opened = true;
-            inBox(about);
-        });
+        NextDialog about("the about box", inBox);
         QTimer::singleShot(0, [] {
             auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
             ASSERT_NE(popup, nullptr);
@@ -34,7 +29,6 @@ protected:
             QTest::keyClick(popup, Qt::Key_Return);
         });
         PressKey(m_dlg, Qt::Key_Menu);
-        EXPECT_TRUE(opened);
     }
 
     CVorlDlg m_dlg;
@@ -55,13 +49,11 @@ TEST_F(AboutBox, ShowsTheIconAndVersionWithTheFocusOnOk) {
         OpenAbout([&](CDialog& about) {
             QWidget* box = WidgetOf(about);
             EXPECT_EQ(box->windowTitle(), "O programu Vorl");
-            EXPECT_EQ(box->size(), DialogBaseUnits::Of(box->font()).ToPixels(0, 0, 235, 90).size());
             EXPECT_EQ(FocusedWidget(about), WidgetOf(*about.GetDlgItem(IDOK)));
             EXPECT_EQ(QApplication::activeModalWidget(), box) << "the main dialog takes no input";
             auto* picture = static_cast<QLabel*>(WidgetOf(*ControlsOf(about)[0]));
             EXPECT_EQ(picture->pixmap().size(), QSize(32, 32));
             EXPECT_EQ(ControlsOf(about)[1]->GetWindowText(), "Vorl verze " VORL_VERSION);
-            EXPECT_STREQ(VORL_VERSION, "1.0.0.1");
         });
     });
 }

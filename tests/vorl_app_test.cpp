@@ -43,7 +43,7 @@ protected:
         file.write(text);
     }
     void Run(std::function<void(CDialog&)> whileOpen) {
-        WhenDialogOpens(std::move(whileOpen));
+        NextDialog main("the main dialog", std::move(whileOpen));
         EXPECT_FALSE(m_app.InitInstance());
         EXPECT_EQ(AfxGetMainWnd(), nullptr);
     }
@@ -153,8 +153,11 @@ TEST_F(VorlRun, F1AsksOneHelpViewerForTheTopicOfTheDialogInFront) {
     Run([](CDialog& dlg) {
         PressKey(dlg, Qt::Key_F1, Qt::ShiftModifier);
         PressKey(dlg, Qt::Key_F1);
-        WhenDialogOpens([](CDialog& about) { PressKey(about, Qt::Key_F1); });
-        dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        {
+            NextDialog about("the about box",
+                             [](CDialog& about) { PressKey(about, Qt::Key_F1); });
+            dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        }
         PressKey(dlg, Qt::Key_F1);
     });
     // The run's end closed the viewer, so everything it was told is in the record.

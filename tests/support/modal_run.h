@@ -4,17 +4,37 @@
 #include <QStringList>
 #include <QTimer>
 #include <functional>
+#include <string>
 
 #include "platform/dialog.h"
 #include "platform/window_side.h"
 
 // Runs the dialog modally, does `whileOpen` inside its loop, and closes it with `-2` if it is
-// still open afterwards. Returns the end code.
+// still open afterwards. Returns the end code. Fails the test, naming the dialog, when the dialog
+// never shows or `whileOpen` does not run to its end.
 INT_PTR RunModal(CDialog& dialog, const std::function<void()>& whileOpen);
 
-// Once another dialog of the program opens modally (within whatever run is about to start), does
-// `action` with it inside its loop and then cancels it if it is still open.
-void WhenDialogOpens(std::function<void(CDialog&)> action);
+// While it lives: once another dialog of the program opens modally, does `action` with it inside
+// its loop and then cancels it if it is still open. Fails the test at its end, naming `what`,
+// when no such dialog opened or `action` did not run to its end.
+class NextDialog {
+public:
+    NextDialog(std::string what, std::function<void(CDialog&)> action);
+    ~NextDialog();
+    NextDialog(const NextDialog&) = delete;
+    NextDialog& operator=(const NextDialog&) = delete;
+
+private:
+    void Poll();
+
+    std::string m_what;
+    std::function<void(CDialog&)> m_action;
+    QWidget* m_alreadyOpen;
+    int m_pollsLeft;
+    bool m_opened = false;
+    bool m_finished = false;
+    QTimer m_poll;
+};
 
 // Answers every message box that opens while it lives by pressing its OK button, and keeps what
 // they said, the way a user would see it.
