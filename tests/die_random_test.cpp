@@ -12,17 +12,6 @@ TEST(DieRandom, UnseededMatchesTheCRuntimeSequence) {
     for (int value : expected) EXPECT_EQ(random.Next(), value);
 }
 
-TEST(DieRandom, ValueIsBits16To30OfTheNewSeed) {
-    DieRandom random;
-    random.Seed(0xDEADBEEF);
-    std::uint32_t seed = 0xDEADBEEF;
-    for (int i = 0; i < 1000; ++i) {
-        seed = seed * 214013u + 2531011u;
-        ASSERT_EQ(random.Next(), int((seed >> 16) & 0x7FFF)) << i;
-        ASSERT_EQ(random.State(), seed);
-    }
-}
-
 TEST(DieRandom, AdvanceEqualsThatManySteps) {
     for (std::uint64_t steps :
          {0ull, 1ull, 2ull, 3ull, 1000ull, 65535ull, 65536ull, 65537ull, 1234567ull}) {

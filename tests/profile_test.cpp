@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -87,19 +88,36 @@ TEST_F(ProfileFile, PermissionsAreKept) {
     EXPECT_EQ(status.st_mode & 0777, 0640u);
 }
 
-TEST_F(ProfileFile, ThingsThatAreNoSettingsFileGiveDefaultsAndAreLeftAlone) {
-    // A directory where the file should be.
-    QDir().mkpath(PathOf("vorl.ini"));
-    EXPECT_EQ(Load("nhod", 7), 7);
-    EXPECT_FALSE(Store("nhod", "5"));
-    EXPECT_TRUE(QFileInfo(PathOf("vorl.ini")).isDir());
-    QDir(PathOf("vorl.ini")).removeRecursively();
-
-    // A FIFO, which must not hang the reader.
-    ASSERT_EQ(mkfifo(PathOf("vorl.ini").toLocal8Bit().constData(), 0644), 0);
-    EXPECT_EQ(Load("nhod", 7), 7);
-    EXPECT_FALSE(Store("nhod", "5"));
-    QFile::remove(PathOf("vorl.ini"));
+TEST_F(ProfileFile, WhatIsNoSettingsFileGivesDefaultsGetsNoLockAndIsLeftAlone) {
+    const QString fifo = m_home.path() + "/fifo", folder = m_home.path() + "/folder";
+    ASSERT_EQ(mkfifo(fifo.toLocal8Bit().constData(), 0644), 0);
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* what;
+        std::function<bool()> make;
+    } cases[] = {
+        {"a folder", [&] { return QDir().mkpath(PathOf("vorl.ini")); }},
+        {"a FIFO, which must not hang the reader",
+         [&] { return mkfifo(PathOf("vorl.ini").toLocal8Bit().constData(), 0644) == 0; }},
+        {"a link to a device", [&] { return QFile::link("/dev/zero", PathOf("vorl.ini")); }},
+        {"a link to a FIFO", [&] { return QFile::link(fifo, PathOf("vorl.ini")); }},
+        {"a link to a folder", [&] { return QFile::link(folder, PathOf("vorl.ini")); }},
+    };
+    for (const auto& c : cases) {
+        QDir(m_config).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(m_config));
+        ASSERT_TRUE(c.make()) << c.what;
+        EXPECT_EQ(Load("nhod", 7), 7) << c.what;
+        EXPECT_FALSE(Store("nhod", "5")) << c.what;
+        EXPECT_EQ(QDir(m_config).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+                  QStringList{"vorl.ini"})
+            << c.what << ": no lock beside it";
+        EXPECT_FALSE(QFile::exists(fifo + ".lock") || QFile::exists(folder + ".lock") ||
+                     QFile::exists("/dev/zero.lock"))
+            << c.what << ": no lock beside its target";
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{})
+            << c.what;
+    }
 
     // A file where the configuration directory should be.
     QDir(m_config).removeRecursively();

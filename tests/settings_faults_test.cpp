@@ -256,20 +256,6 @@ TEST_F(SettingsFaults, AWriterWithTheProgramsBoundWaitsForALockFreedLaterAndStor
     EXPECT_EQ(Read(), WithKeys(old, {{"nhod", "9"}}));
 }
 
-TEST_F(SettingsFaults, WhatIsNoSettingsFileGetsNoLockAndIsLeftAlone) {
-    const std::string fifo = (m_dir.path() + "/fifo").toStdString();
-    const std::string folder = (m_dir.path() + "/folder").toStdString();
-    ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
-    ASSERT_EQ(mkdir(folder.c_str(), 0755), 0);
-    for (const std::string& target : {std::string("/dev/zero"), fifo, folder}) {
-        ASSERT_EQ(symlink(target.c_str(), Path().c_str()), 0);
-        EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "nhod=3"})), 1) << target;
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(target + ".lock"))) << target;
-        EXPECT_EQ(Files(), (QStringList{"fifo", "folder", "vorl.ini"})) << target;
-        ASSERT_EQ(unlink(Path().c_str()), 0);
-    }
-}
-
 TEST_F(SettingsFaults, ALockFileTheWriterMayNotWriteStillLocks) {
     // Made by another user, as root leaves it after running Vorl once.
     Write("", LockPath());

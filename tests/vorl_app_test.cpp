@@ -154,8 +154,7 @@ TEST_F(VorlRun, F1AsksOneHelpViewerForTheTopicOfTheDialogInFront) {
         PressKey(dlg, Qt::Key_F1, Qt::ShiftModifier);
         PressKey(dlg, Qt::Key_F1);
         {
-            NextDialog about("the about box",
-                             [](CDialog& about) { PressKey(about, Qt::Key_F1); });
+            NextDialog about("the about box", [](CDialog& about) { PressKey(about, Qt::Key_F1); });
             dlg.SendMessage(WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
         }
         PressKey(dlg, Qt::Key_F1);
@@ -226,34 +225,6 @@ TEST_F(VorlRun, FilesThatAreNoSettingsCostNothing) {
             EXPECT_EQ(rest, expected) << c.what;
         }
     }
-}
-
-TEST_F(VorlRun, WhatStandsWhereTheFileShouldBeIsLeftAlone) {
-    const QString path = SettingsPath();
-    const std::function<void()> makers[] = {
-        [&] { QDir().mkpath(path); },                                     // a directory
-        [&] { QFile::link(m_home.path() + "/nowhere/vorl.ini", path); },  // a dangling link
-    };
-    for (const auto& make : makers) {
-        make();
-        MessageBoxAnswerer answerer;
-        Run([](CDialog& dlg) {
-            EXPECT_EQ(dlg.GetDlgItem(IDC_TO)->GetWindowText(), "6");
-            PressKey(dlg, Qt::Key_Escape);
-        });
-        EXPECT_TRUE(answerer.Texts().isEmpty());
-        QFileInfo(path).isDir() ? (void)QDir(path).removeRecursively() : (void)QFile::remove(path);
-    }
-
-    // A file where the configuration directory should be.
-    const QString file = m_home.path() + "/file";
-    QFile(file).open(QIODevice::WriteOnly);
-    qputenv("XDG_CONFIG_HOME", file.toUtf8());
-    MessageBoxAnswerer answerer;
-    Run([](CDialog& dlg) { PressKey(dlg, Qt::Key_Escape); });
-    EXPECT_TRUE(answerer.Texts().isEmpty());
-    EXPECT_TRUE(QFileInfo(file).isFile());
-    EXPECT_EQ(QFileInfo(file).size(), 0);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tests/support/modal_run.h"
 
+#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,7 +8,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <cstdlib>
-#include <cxxabi.h>
 #include <typeinfo>
 
 #include "platform/dialog.h"
