@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' layout and formatting, builds, and runs every
-# test: the suite as shipped, the same suite built with AddressSanitizer and
+# test: the suite as shipped, the deliberate faults it must catch, the same suite built with AddressSanitizer and
 # UndefinedBehaviorSanitizer, short runs of the fuzz targets, the throw engine built for arm64 and
 # run under qemu-user, and the Debian package, unpacked and started (installed and removed again
 # only under CI=true).
@@ -14,6 +14,8 @@ werror=OFF
 
 bash scripts/build.sh
 ctest --preset default -j "$jobs"
+# Every deliberate fault of tests/mutants/ must make the unit suites fail.
+bash scripts/mutants.sh
 
 # Any report of a sanitizer ends its test with a failure; only leaks inside system libraries are
 # suppressed.

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Breaks Vorl on purpose, one fault at a time, and fails unless the tests catch every fault.
+# Each patch in tests/mutants/ starts with two lines: "# <the fault>" and "# tests: <a ctest -R
+# pattern>" naming the tests that must catch it. The patches go into a scratch copy of the tree
+# (build-mutants/src), which is rebuilt only where a patch touched it; the unit suites run there,
+# never the end-to-end tests. Prints a table: mutant, the test that killed it, seconds.
+#   bash scripts/mutants.sh [<patch>...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scratch=$PWD/build-mutants
+source=$scratch/src
+build=$scratch/build
+targets=(engine_tests platform_tests dialogs_tests profile_writer)
+
+patches=("$@")
+[ ${#patches[@]} -gt 0 ] || patches=(tests/mutants/*.patch)
+
+# A fresh copy of the tracked files; unchanged files keep their times, so only what differs
+# from the last run is rebuilt. A run cut off with a mutant in place left objects that the
+# copied times would hide, so its build goes.
+applied=$scratch/applied
+if [ -e "$applied" ]; then rm -rf "$build" "$applied"; fi
+mkdir -p "$source"
+git ls-files -z | tar --null -cf - -T - | tar -xf - -C "$source"
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target "${targets[@]}" >/dev/null
+
+survived=0
+printf '%-40s %-70s %s\n' mutant "killed by" seconds
+for patch in "${patches[@]}"; do
+    name=$(basename "$patch" .patch)
+    tests=$(sed -n 's/^# tests: //p' "$patch")
+    started=$SECONDS
+    if ! patch -s -p1 -d "$source" --dry-run <"$patch" >/dev/null; then
+        echo "mutants: $patch no longer applies; update it to the code it breaks" >&2
+        exit 1
+    fi
+    echo "$patch" >"$applied"
+    patch -s -p1 -d "$source" <"$patch"
+    killer=
+    if ! cmake --build "$build" --target "${targets[@]}" >"$scratch/$name.log" 2>&1; then
+        killer="(does not build)"
+    elif ! ctest --test-dir "$build" -R "$tests" -LE e2e -E '^end_to_end' -j "$(nproc)" \
+        --timeout 20 --stop-on-failure >"$scratch/$name.log" 2>&1; then
+        killer=$(sed -n '/tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/p' \
+            "$scratch/$name.log" | head -n 1)
+        [ -n "$killer" ] || killer="(ctest failed)"
+    fi
+    patch -s -R -p1 -d "$source" <"$patch"
+    cmake --build "$build" --target "${targets[@]}" >/dev/null
+    rm "$applied"
+    if [ -z "$killer" ]; then
+        killer="SURVIVED (log: build-mutants/$name.log)"
+        survived=1
+    fi
+    printf '%-40s %-70s %d\n' "$name" "$killer" $((SECONDS - started))
+done
+exit "$survived"
