@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' layout and formatting, builds, and runs every
-# test: the suite as shipped, the deliberate faults it must catch, the same suite built with AddressSanitizer and
-# UndefinedBehaviorSanitizer, short runs of the fuzz targets, the throw engine built for arm64 and
-# run under qemu-user, and the Debian package, unpacked and started (installed and removed again
-# only under CI=true).
+# test: the suite as shipped, the deliberate faults it must catch, the same suite built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, short runs of the fuzz targets, the throw
+# engine built for arm64 and run under qemu-user, and the Debian package, unpacked and started
+# (installed and removed again only under CI=true).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
