@@ -1,20 +1,10 @@
 #include "app/vorl_app.h"
 
-#include <algorithm>
-#include <cstdint>
-#include <limits>
-
 #include "dialogs/vorl_dlg.h"
 #include "platform/settings/profile.h"
 
 namespace {
 constexpr const char* kSection = "ZERURE";
-
-// A derived bound can exceed 32 bits; it is derived again at the next start.
-int ClampToInt(std::int64_t value) {
-    return int(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                        std::numeric_limits<int>::max()));
-}
 }  // namespace
 
 const AFX_MSGMAP* CVorlApp::GetThisMessageMap() {
@@ -31,8 +21,9 @@ BOOL CVorlApp::InitInstance() {
 
     dlg.m_nDieType = GetProfileInt(kSection, "zerure", 1);
     dlg.m_nCount = GetProfileInt(kSection, "nhod", 1);
-    dlg.m_nFrom = GetProfileInt(kSection, "od", 1);
-    dlg.m_nTo = GetProfileInt(kSection, "do", 6);
+    // The bounds hold 64 bits, as the fields do: a range the user typed comes back as it was.
+    dlg.m_nFrom = GetProfileInt64(kSection, "od", 1);
+    dlg.m_nTo = GetProfileInt64(kSection, "do", 6);
 
     dlg.DoModal();
 
@@ -42,11 +33,16 @@ BOOL CVorlApp::InitInstance() {
         ProfileBatch store;
         WriteProfileInt(kSection, "zerure", dlg.m_nDieType);
         WriteProfileInt(kSection, "nhod", dlg.m_nCount);
-        WriteProfileInt(kSection, "od", ClampToInt(dlg.m_nFrom));
-        WriteProfileInt(kSection, "do", ClampToInt(dlg.m_nTo));
+        WriteProfileInt64(kSection, "od", dlg.m_nFrom);
+        WriteProfileInt64(kSection, "do", dlg.m_nTo);
+        m_bSettingsStored = store.Commit();
     }
 
     // A dialog that never got a window never cleared its registration.
     m_pMainWnd = nullptr;
     return FALSE;
+}
+
+int CVorlApp::ExitInstance() {
+    return m_bSettingsStored ? 0 : 1;
 }

@@ -40,6 +40,16 @@ BOOL CWinApp::WriteProfileInt(const char* section, const char* key, int value) {
                                      m_pszProfileName.c_str());
 }
 
+std::int64_t CWinApp::GetProfileInt64(const char* section, const char* key,
+                                      std::int64_t defaultValue) {
+    return GetPrivateProfileInt64(section, key, defaultValue, m_pszProfileName.c_str());
+}
+
+BOOL CWinApp::WriteProfileInt64(const char* section, const char* key, std::int64_t value) {
+    return WritePrivateProfileString(section, key, std::to_string(value).c_str(),
+                                     m_pszProfileName.c_str());
+}
+
 void CWinApp::OnHelp() {
     const CDialog* focused = CDialog::GetActiveDialog();
     if (!focused) return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/app_context.h"
 #include "platform/cstring.h"
 #include "platform/message_map.h"
@@ -14,9 +16,11 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
-    // Settings in the file m_pszProfileName.
+    // Settings in the file m_pszProfileName, as integers of 32 or 64 bits.
     int GetProfileInt(const char* section, const char* key, int defaultValue);
     BOOL WriteProfileInt(const char* section, const char* key, int value);
+    std::int64_t GetProfileInt64(const char* section, const char* key, std::int64_t defaultValue);
+    BOOL WriteProfileInt64(const char* section, const char* key, std::int64_t value);
 
     // Help for the dialog that has the focus, at the context 0x20000 plus its template id.
     void OnHelp();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace std::string_literals;
@@ -20,6 +22,7 @@ TEST(IniText, FindsValuesRegardlessOfCaseBlanksAndLineEnds) {
         {"case of names", "[zerure]\nNHOD=4\n", "nhod", "4"},
         {"blanks around names and value", "  [ ZERURE ]  \n\t nhod \t=  4 \t\n", "nhod", "4"},
         {"CRLF", "[ZERURE]\r\nnhod=4\r\nod=2\r\n", "nhod", "4"},
+        {"lone CRs", "[ZERURE]\rod=2\rnhod=4\r", "nhod", "4"},
         {"no final line end", "[ZERURE]\nnhod=4", "nhod", "4"},
         {"first key wins", "[ZERURE]\nnhod=4\nnhod=5\n", "nhod", "4"},
         {"first section wins", "[ZERURE]\nod=1\n[ZERURE]\nnhod=5\n", "nhod", std::nullopt},
@@ -57,6 +60,20 @@ TEST(IniText, ValuesReadAsIntegersLikeTheProfileFunctions) {
     for (const auto& c : cases) EXPECT_EQ(IniValueToInt(c.text), c.value) << c.text;
 }
 
+TEST(IniText, BoundsReadWithSixtyFourBitsAndClampBeyond) {
+    const struct {
+        const char* text;
+        std::int64_t value;
+    } cases[] = {{"214748364700", 214748364700},
+                 {"-2147483648", -2147483648},
+                 {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+                 {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+                 {"99999999999999999999", std::numeric_limits<std::int64_t>::max()},
+                 {"-99999999999999999999", std::numeric_limits<std::int64_t>::min()},
+                 {"12abc", 12}};
+    for (const auto& c : cases) EXPECT_EQ(IniValueToInt64(c.text), c.value) << c.text;
+}
+
 TEST(IniText, SettingAKeyKeepsEveryOtherByte) {
     const struct {
         const char* what;
@@ -85,7 +102,10 @@ TEST(IniText, SettingAKeyKeepsEveryOtherByte) {
          "[ZERURE]\nnhod=3\nnhod=2\n"},
         {"header without line end", "[ZERURE]", "nhod", "1", "[ZERURE]\nnhod=1\n"},
         {"last line ends in a lone CR", "[ZERURE]\r\nx=1\r", "nhod", "1",
-         "[ZERURE]\r\nx=1\r\r\nnhod=1\r\n"},
+         "[ZERURE]\r\nx=1\rnhod=1\r\n"},
+        {"lone CRs kept and used for new lines", "[ZERURE]\rnhod=4\r", "od", "2",
+         "[ZERURE]\rnhod=4\rod=2\r"},
+        {"lone-CR key replaced", "[ZERURE]\rnhod=4\rx=1\r", "nhod", "5", "[ZERURE]\rnhod=5\rx=1\r"},
         {"odd bytes elsewhere kept", "\xFF\xFE;\x01\n[ZERURE]\nnhod=1\n", "nhod", "2",
          "\xFF\xFE;\x01\n[ZERURE]\nnhod=2\n"},
         {"byte-order mark read past and kept", "\xEF\xBB\xBF[ZERURE]\nnhod=4\n", "nhod", "5",
@@ -97,10 +117,27 @@ TEST(IniText, SettingAKeyKeepsEveryOtherByte) {
     }
 }
 
+TEST(IniText, WhatCouldNotBeReadBackIsNotWritten) {
+    const struct {
+        const char* section;
+        const char* key;
+        const char* value;
+    } cases[] = {
+        {"ZERURE", "a=b", "1"},    {"ZERURE", "[x", "1"},        {"ZERURE", "x]", "1"},
+        {"ZERURE", "a\nb", "1"},   {"ZERURE", "a\rb", "1"},      {"ZE]RURE", "nhod", "1"},
+        {"ZE\nRURE", "nhod", "1"}, {"ZERURE", "nhod", "1\nx=2"}, {"ZERURE", "nhod", "1\r"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SetIniValue("[ZERURE]\nnhod=4\n", c.section, c.key, c.value), std::nullopt)
+            << c.section << " " << c.key << " " << c.value;
+    }
+    EXPECT_NE(SetIniValue("", "Z[1", "n h", "a=b]["), std::nullopt) << "what reads back is kept";
+}
+
 TEST(IniText, WrittenValueReadsBack) {
     std::string text = "[A]\nx=1\r\n[ZERURE]\nod=q\n";
     for (const char* value : {"-2147483648", "2147483647", "0"}) {
-        text = SetIniValue(text, "ZERURE", "od", value);
+        text = SetIniValue(text, "ZERURE", "od", value).value();
         EXPECT_EQ(IniValueToInt(FindIniValue(text, "ZERURE", "od").value()), std::stoi(value));
     }
     EXPECT_EQ(text.substr(0, 9), "[A]\nx=1\r\n");

@@ -88,7 +88,7 @@ protected:
 // The text with these keys set, as a writer that stored them leaves it.
 std::string WithKeys(std::string text,
                      const std::vector<std::pair<std::string, std::string>>& keys) {
-    for (const auto& [key, value] : keys) text = SetIniValue(text, "ZERURE", key, value);
+    for (const auto& [key, value] : keys) text = SetIniValue(text, "ZERURE", key, value).value();
     return text;
 }
 

@@ -112,9 +112,14 @@ TEST_F(VorlRun, SettingsFilesBeforeAndAfterARun) {
          "[ZERURE]\nzerure=0\nnhod=3\nod=3\ndo=12\n"},  // text without digits reads as 0
         {"extreme range", "[ZERURE]\nzerure=-1\nnhod=1\nod=-2147483648\ndo=2147483647\n",
          "[ZERURE]\nzerure=-1\nnhod=1\nod=-2147483648\ndo=2147483647\n"},
-        {"a derived bound beyond 32 bits is stored clamped",
-         "[ZERURE]\nzerure=4\nnhod=2147483647\n",
-         "[ZERURE]\nzerure=4\nnhod=2147483647\nod=2147483647\ndo=2147483647\n"},
+        {"a derived bound beyond 32 bits is stored whole", "[ZERURE]\nzerure=4\nnhod=2147483647\n",
+         "[ZERURE]\nzerure=4\nnhod=2147483647\nod=2147483647\ndo=214748364700\n"},
+        {"typed bounds beyond 32 bits come back as they were",
+         "[ZERURE]\nzerure=-1\nod=-9000000000\ndo=9223372036854775807\n",
+         "[ZERURE]\nzerure=-1\nod=-9000000000\ndo=9223372036854775807\nnhod=1\n"},
+        {"bounds beyond 64 bits clamp as the fields do",
+         "[ZERURE]\nzerure=-1\nod=-1e99\ndo=99999999999999999999\n",
+         "[ZERURE]\nzerure=-1\nod=-1\ndo=9223372036854775807\nnhod=1\n"},
         {"a die type outside the table", "[ZERURE]\nzerure=7\n",
          "[ZERURE]\nzerure=-1\nnhod=1\nod=1\ndo=6\n"},
     };
@@ -177,6 +182,28 @@ TEST_F(VorlRun, F1AsksOneHelpViewerForTheTopicOfTheDialogInFront) {
 
 namespace {
 
+// Removes the first or the last line that starts with `start`, with its line end (LF, CR LF or
+// a lone CR); false when there is none.
+bool EraseLine(std::string& text, const std::string& start, bool last) {
+    std::size_t at = std::string::npos;
+    for (const char* end : {"\n", "\r"}) {
+        const std::size_t found = last ? text.rfind(end + start) : text.find(end + start);
+        if (found != std::string::npos && (at == std::string::npos || (last == (found > at))))
+            at = found;
+    }
+    if (at == std::string::npos) return false;
+    std::size_t stop = text.find_first_of("\r\n", at + 1);
+    if (stop != std::string::npos && text.compare(stop, 2, "\r\n") == 0) ++stop;
+    text.erase(at + 1, stop == std::string::npos ? std::string::npos : stop - at);
+    return true;
+}
+bool EraseLastLine(std::string& text, const std::string& start) {
+    return EraseLine(text, start, true);
+}
+void EraseFirstLine(std::string& text, const std::string& start) {
+    EraseLine(text, start, false);
+}
+
 // Vorl starts with the defaults, or with what it can read, says nothing, and its four keys are
 // the only bytes that change.
 TEST_F(VorlRun, FilesThatAreNoSettingsCostNothing) {
@@ -203,25 +230,25 @@ TEST_F(VorlRun, FilesThatAreNoSettingsCostNothing) {
         });
         EXPECT_TRUE(answerer.Texts().isEmpty()) << c.what;
         const std::string after = Settings().toStdString();
-        std::string kept;
         for (const char* key : {"zerure", "nhod", "od", "do"}) {
             ASSERT_TRUE(FindIniValue(after, "ZERURE", key).has_value()) << c.what << " " << key;
         }
         // Outside the four key lines (and the section a file without one gets) all is as it was.
         std::string rest = after;
         for (const char* line : {"zerure=", "nhod=", "od=", "do="}) {
-            const std::size_t at = rest.rfind("\n"s + line);
-            ASSERT_NE(at, std::string::npos) << c.what << " " << line;
-            rest.erase(at + 1, rest.find('\n', at + 1) - at);
+            ASSERT_TRUE(EraseLastLine(rest, line)) << c.what << " " << line;
         }
         if (c.before.find("[ZERURE]") == std::string::npos) {
-            EXPECT_EQ(rest, c.before + "\n[ZERURE]\n") << c.what;
+            // Added lines end as the file's first line does.
+            const std::size_t end = c.before.find_first_of("\r\n");
+            const std::string lineEnd = c.before.compare(end, 2, "\r\n") == 0 ? "\r\n"
+                                        : c.before[end] == '\r'               ? "\r"
+                                                                              : "\n";
+            const bool ended = c.before.back() == '\n' || c.before.back() == '\r';
+            EXPECT_EQ(rest, c.before + (ended ? "" : lineEnd) + "[ZERURE]" + lineEnd) << c.what;
         } else {
             std::string expected = c.before;
-            for (const char* line : {"nhod=", "od="}) {
-                const std::size_t at = expected.find("\n"s + line);
-                expected.erase(at + 1, expected.find('\n', at + 1) - at);
-            }
+            for (const char* line : {"nhod=", "od="}) EraseFirstLine(expected, line);
             EXPECT_EQ(rest, expected) << c.what;
         }
     }

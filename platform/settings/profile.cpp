@@ -1,50 +1,76 @@
 #include "platform/settings/profile.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <variant>
 
 #include "platform/settings/settings_file.h"
+#include "platform/settings/settings_path.h"
 #include "platform/text/ini_text.h"
 
 namespace {
 ProfileBatch* g_openBatch = nullptr;
 
-QString ProfilePath(const std::string& fileName) {
-    const QString name = QString::fromStdString(fileName);
-    if (name.contains('/')) return name;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + name;
+void Say(const std::string& line) {
+    std::fprintf(stderr, "vorl: %s\n", line.c_str());
 }
 
-// The file that holds the text: the target of a symlink, which stays a link.
-QString TargetPath(const QString& path) {
-    const QFileInfo info(path);
-    if (!info.isSymLink()) return path;
-    return info.absoluteDir().absoluteFilePath(info.symLinkTarget());
+// The settings file's path as given: a bare name lives in the configuration folder, which a
+// store makes when it is missing.
+SettingsPath ProfilePath(const std::string& fileName, bool makeFolder) {
+    if (fileName.find('/') != std::string::npos) return fileName;
+    SettingsPath folder = ConfigFolder();
+    if (makeFolder && std::holds_alternative<std::string>(folder))
+        folder = MakeFolders(std::get<std::string>(folder));
+    if (const auto* problem = std::get_if<SettingsPathProblem>(&folder)) return *problem;
+    return std::get<std::string>(folder) + '/' + fileName;
+}
+
+SettingsPath FileOf(const std::string& fileName, bool makeFolder) {
+    const SettingsPath path = ProfilePath(fileName, makeFolder);
+    if (const auto* problem = std::get_if<SettingsPathProblem>(&path)) return *problem;
+    return ResolveSettingsFile(std::get<std::string>(path));
 }
 
 BOOL Store(const std::string& fileName, const std::vector<SettingsKey>& keys,
            std::chrono::milliseconds lockWait) {
-    const QString path = TargetPath(ProfilePath(fileName));
-    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return FALSE;
-    const SettingsStoreResult result = StoreSettingsKeys(path.toStdString(), keys, lockWait);
-    if (!result.problem.empty()) std::fprintf(stderr, "vorl: %s\n", result.problem.c_str());
+    const SettingsPath file = FileOf(fileName, true);
+    if (const auto* problem = std::get_if<SettingsPathProblem>(&file)) {
+        Say("settings not stored: " + problem->text);
+        return FALSE;
+    }
+    const SettingsStoreResult result =
+        StoreSettingsKeys(std::get<std::string>(file), keys, lockWait);
+    if (!result.problem.empty()) Say(result.problem);
     return result.stored ? TRUE : FALSE;
+}
+
+std::optional<std::string> FindValue(const char* section, const char* key, const char* fileName) {
+    const SettingsPath file = FileOf(fileName, false);
+    if (!std::holds_alternative<std::string>(file)) return std::nullopt;
+    const std::optional<std::string> text = ReadSettingsText(std::get<std::string>(file));
+    if (!text) return std::nullopt;
+    const auto value = FindIniValue(*text, section, key);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
 }
 }  // namespace
 
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
                          const char* fileName) {
-    const std::optional<std::string> text = ReadSettingsText(ProfilePath(fileName).toStdString());
-    if (!text) return defaultValue;
-    const auto value = FindIniValue(*text, section, key);
+    const auto value = FindValue(section, key, fileName);
     return value ? IniValueToInt(*value) : defaultValue;
+}
+
+std::int64_t GetPrivateProfileInt64(const char* section, const char* key, std::int64_t defaultValue,
+                                    const char* fileName) {
+    const auto value = FindValue(section, key, fileName);
+    return value ? IniValueToInt64(*value) : defaultValue;
 }
 
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName) {
+    if (!IsStorableIniEntry(section, key, value)) return FALSE;
     if (g_openBatch) {
         g_openBatch->m_writes.push_back({fileName, section, key, value});
         return TRUE;

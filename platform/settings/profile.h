@@ -1,23 +1,29 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "platform/types.h"
 
 // Settings files of the INI kind. A bare file name lives in the user's configuration directory
-// ($XDG_CONFIG_HOME, else ~/.config).
+// ($XDG_CONFIG_HOME when absolute, else ~/.config). Symlinks are followed as the kernel follows
+// them, to the file at the end of the chain, which is the one rewritten; the links stay.
 
-// The key's value read as an integer; `defaultValue` when the file, section or key is missing or
-// the file cannot be read.
+// The key's value read as an integer of 32 or 64 bits, clamped to its width; `defaultValue` when
+// the file, section or key is missing or the file cannot be read.
 int GetPrivateProfileInt(const char* section, const char* key, int defaultValue,
                          const char* fileName);
+std::int64_t GetPrivateProfileInt64(const char* section, const char* key, std::int64_t defaultValue,
+                                    const char* fileName);
 
 // Stores the value text of the key. The file is replaced atomically under a lock, so that it
-// holds either the old or the new text, never a part; a symlink is written through and stays a
-// link. A read-only file is left alone and gives FALSE, as does any other failure. While a
-// ProfileBatch is open the key joins it instead, and the call gives TRUE.
+// holds either the old or the new text, never a part. A read-only file is left alone and gives
+// FALSE, as does any other failure, which is said in one line on stderr. A section, key or value
+// that could not be read back as it is (a line end, "]" in the section, "=", "[" or "]" in the
+// key) gives FALSE and stores nothing. While a ProfileBatch is open the key joins it instead, and
+// the call gives TRUE.
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName);
 

@@ -14,11 +14,9 @@
 #include "platform/text/ini_text.h"
 
 namespace {
-// Larger files are not settings of ours: they are neither read nor rewritten.
-constexpr off_t kLargestFile = 64 * 1024 * 1024;
 
-std::string Problem(const std::string& what, const std::string& path) {
-    return what + " " + path + ": " + std::strerror(errno);
+std::string Problem(const std::string& what, const std::string& path, int error = errno) {
+    return "settings not stored: " + what + " " + path + ": " + std::strerror(error);
 }
 
 // Closes the descriptor when the scope ends.
@@ -45,8 +43,11 @@ private:
 
 std::optional<std::string> ReadAll(int fd) {
     struct stat status {};
-    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > kLargestFile)
+    if (fstat(fd, &status) != 0) return std::nullopt;
+    if (!S_ISREG(status.st_mode) || std::size_t(status.st_size) > kLargestSettingsFile) {
+        errno = S_ISREG(status.st_mode) ? EFBIG : EINVAL;
         return std::nullopt;
+    }
     std::string text(std::size_t(status.st_size), '\0');
     std::size_t done = 0;
     while (done < text.size()) {
@@ -76,15 +77,16 @@ Target CheckTarget(const std::string& path, struct stat& status) {
 void Ignore(int) {}
 
 // Waits for the exclusive lock by blocking in flock, which a periodic timer interrupts so that
-// the deadline is seen even when a tick lands just before flock starts.
-bool LockWithin(int fd, std::chrono::milliseconds wait) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
-    if (errno != EWOULDBLOCK || wait <= std::chrono::milliseconds(0)) return false;
+// the deadline is seen even when a tick lands just before flock starts. Gives 0 once locked,
+// EWOULDBLOCK when the wait ended with the lock still held, or what failed.
+int LockWithin(int fd, std::chrono::milliseconds wait) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
+    if (errno != EWOULDBLOCK || wait <= std::chrono::milliseconds(0)) return errno;
     if (wait == kWaitForLockForEver) {
         while (flock(fd, LOCK_EX) != 0) {
-            if (errno != EINTR) return false;
+            if (errno != EINTR) return errno;
         }
-        return true;
+        return 0;
     }
 
     struct sigaction quiet {
@@ -94,7 +96,7 @@ bool LockWithin(int fd, std::chrono::milliseconds wait) {
     sigset_t alarm{}, mask{};
     sigemptyset(&alarm);
     sigaddset(&alarm, SIGALRM);
-    if (sigaction(SIGALRM, &quiet, &previous) != 0) return false;
+    if (sigaction(SIGALRM, &quiet, &previous) != 0) return errno;
     pthread_sigmask(SIG_UNBLOCK, &alarm, &mask);
 
     sigevent event{};
@@ -102,7 +104,7 @@ bool LockWithin(int fd, std::chrono::milliseconds wait) {
     event.sigev_signo = SIGALRM;
     event._sigev_un._tid = gettid();  // glibc names no macro for it
     timer_t timer{};
-    bool locked = false;
+    int error = 0;
     if (timer_create(CLOCK_MONOTONIC, &event, &timer) == 0) {
         constexpr long kTickNs = 20'000'000;
         itimerspec ticks{};
@@ -110,17 +112,27 @@ bool LockWithin(int fd, std::chrono::milliseconds wait) {
         ticks.it_interval = {0, kTickNs};
         const auto deadline = std::chrono::steady_clock::now() + wait;
         if (timer_settime(timer, 0, &ticks, nullptr) == 0) {
-            while (!(locked = flock(fd, LOCK_EX) == 0) && errno == EINTR &&
-                   std::chrono::steady_clock::now() < deadline) {
+            while (flock(fd, LOCK_EX) != 0) {
+                error = errno;
+                if (error != EINTR) break;
+                if (std::chrono::steady_clock::now() >= deadline) {
+                    error = EWOULDBLOCK;
+                    break;
+                }
+                error = 0;
             }
+        } else {
+            error = errno;
         }
         // A tick generated before the timer goes is delivered when timer_delete returns, while
         // the quiet handler is still in place.
         timer_delete(timer);
+    } else {
+        error = errno;
     }
     pthread_sigmask(SIG_SETMASK, &mask, nullptr);
     sigaction(SIGALRM, &previous, nullptr);
-    return locked;
+    return error;
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -173,36 +185,52 @@ std::optional<std::string> ReadSettingsText(const std::string& path) {
 
 SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector<SettingsKey>& keys,
                                       std::chrono::milliseconds lockWait) {
+    const std::string notStored = "settings not stored: " + path;
     struct stat old {};
     Target target = CheckTarget(path, old);
-    if (target == Target::LeaveAlone) return {};
+    if (target == Target::LeaveAlone) return {false, notStored + " is no writable regular file"};
     if (target == Target::Unknown) return {false, Problem("cannot inspect", path)};
 
     const std::string lockPath = path + ".lock";
-    // A lock file we may not write to locks just as well when opened for reading.
-    int lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    // For this user alone, so that nobody else can hold it. A lock file we may not write to
+    // locks just as well when opened for reading.
+    int lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     const bool mayNotWrite = lockFd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
     if (mayNotWrite) lockFd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (lockFd < 0) {
-        // No lock in a folder that cannot be written: nothing could be stored anyway.
-        return {false, mayNotWrite ? "" : Problem("cannot open", lockPath)};
-    }
+    if (lockFd < 0) return {false, Problem("cannot open the lock", lockPath)};
     Descriptor lock(lockFd);
-    if (!LockWithin(lock.Get(), lockWait)) {
+    struct stat lockStatus {};
+    if (fstat(lock.Get(), &lockStatus) == 0 && lockStatus.st_uid == geteuid() &&
+        (lockStatus.st_mode & 077) != 0)
+        fchmod(lock.Get(), 0600);  // a lock made by an older Vorl; the lock works either way
+    if (const int error = LockWithin(lock.Get(), lockWait); error == EWOULDBLOCK) {
         return {false, "settings not stored: " + lockPath + " is held by another process"};
+    } else if (error != 0) {
+        return {false, Problem("cannot lock", lockPath, error)};
     }
 
     // Another writer may have replaced the file while we waited.
     target = CheckTarget(path, old);
-    if (target == Target::LeaveAlone) return {};
+    if (target == Target::LeaveAlone) return {false, notStored + " is no writable regular file"};
     if (target == Target::Unknown) return {false, Problem("cannot inspect", path)};
     const std::optional<std::string> oldText =
         target == Target::Absent ? std::optional<std::string>("") : ReadSettingsText(path);
     if (!oldText) return {false, Problem("cannot read", path)};
 
     std::string text = *oldText;
-    for (const SettingsKey& key : keys) text = SetIniValue(text, key.section, key.key, key.value);
+    for (const SettingsKey& key : keys) {
+        std::optional<std::string> with = SetIniValue(text, key.section, key.key, key.value);
+        if (!with) {
+            return {false, notStored + ": the key " + key.key + " of [" + key.section +
+                               "] or its value holds a character no INI line can"};
+        }
+        text = std::move(*with);
+    }
     if (target != Target::Absent && text == *oldText) return {true, {}};
+    if (text.size() > kLargestSettingsFile) {
+        return {false, notStored + ": it would grow past " + std::to_string(kLargestSettingsFile) +
+                           " bytes, more than a settings file is read"};
+    }
 
     const std::string temporary = path + ".new";
     std::string problem = WriteTemporary(temporary, text, target, old);
@@ -214,7 +242,11 @@ SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector
     }
     const std::string directory = DirectoryOf(path);
     Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() < 0 || fsync(folder.Get()) != 0)
-        return {false, Problem("cannot sync", directory)};
+    if (folder.Get() < 0 || fsync(folder.Get()) != 0) {
+        return {true, path +
+                          " holds the new settings, but they may not be on disk yet: cannot "
+                          "sync " +
+                          directory + ": " + std::strerror(errno)};
+    }
     return {true, {}};
 }

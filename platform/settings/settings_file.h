@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,13 +26,16 @@ inline constexpr std::chrono::milliseconds kWaitForLockForEver = std::chrono::mi
 
 struct SettingsStoreResult {
     bool stored = false;
-    // Why nothing was stored, when the user should learn of it; empty for a file that is ours to
-    // leave alone (read-only, or no regular file).
+    // One line for the user: why nothing was stored, or, for a store that succeeded, what may
+    // still go wrong; empty when all went well.
     std::string problem;
 };
 
-// Sets the keys in the file, all in one replacement, under the lock. Waits at most `lockWait`
-// for a writer that holds it. On any failure the old file stays as it was and nothing else is
-// left behind but the lock file.
+// The most a settings file may hold: larger ones are neither read nor written.
+inline constexpr std::size_t kLargestSettingsFile = 64 * 1024 * 1024;
+
+// Sets the keys in the regular file at `path` (or creates it there), all in one replacement,
+// under the lock. Waits at most `lockWait` for a writer that holds it. On any failure the old
+// file stays as it was and nothing else is left behind but the lock file.
 SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector<SettingsKey>& keys,
                                       std::chrono::milliseconds lockWait);

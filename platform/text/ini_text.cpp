@@ -1,29 +1,22 @@
 #include "platform/text/ini_text.h"
 
-#include <vector>
-
 #include "platform/text/clamped_decimal.h"
 
 namespace {
 struct Line {
     std::size_t start;  // first byte
-    std::size_t end;    // end of the content, before CR LF or LF
+    std::size_t end;    // end of the content, before its line end
     std::size_t next;   // first byte of the next line
 };
 
-std::vector<Line> SplitLines(std::string_view text) {
-    std::vector<Line> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t feed = text.find('\n', start);
-        const std::size_t next = feed == std::string_view::npos ? text.size() : feed + 1;
-        std::size_t end = feed == std::string_view::npos ? text.size() : feed;
-        // Only a CR before the LF belongs to the line end; a last line may end in a lone CR.
-        if (feed != std::string_view::npos && end > start && text[end - 1] == '\r') --end;
-        lines.push_back({start, end, next});
-        start = next;
-    }
-    return lines;
+// The line that starts at `start`. A line ends in LF, CR LF or a lone CR; a last line may have
+// no end at all.
+Line LineAt(std::string_view text, std::size_t start) {
+    const std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string_view::npos) return {start, text.size(), text.size()};
+    std::size_t next = end + 1;
+    if (text[end] == '\r' && next < text.size() && text[next] == '\n') ++next;
+    return {start, end, next};
 }
 
 bool IsBlank(char c) {
@@ -69,23 +62,38 @@ bool IsKeyLine(std::string_view content, std::string_view key) {
     return equals != std::string_view::npos && SameName(content.substr(0, equals), key);
 }
 
-// Where the section's lines are: [first, last) after its header, or nullopt when it is missing.
-struct SectionSpan {
-    std::size_t header;
-    std::size_t first;
-    std::size_t last;
+// What one pass over the text finds of a key: the first section of that name, the first line of
+// the key in it, and the section's last line that holds anything (its header if none does).
+struct KeyScan {
+    bool sectionFound = false;
+    std::optional<Line> keyLine;
+    Line lastFilled{};
 };
 
-std::optional<SectionSpan> FindSection(std::string_view text, const std::vector<Line>& lines,
-                                       std::string_view section) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        const auto name = SectionName(Content(text, lines[i]));
-        if (!name || !SameName(*name, section)) continue;
-        std::size_t last = i + 1;
-        while (last < lines.size() && !SectionName(Content(text, lines[last]))) ++last;
-        return SectionSpan{i, i + 1, last};
+KeyScan ScanForKey(std::string_view text, std::string_view section, std::string_view key) {
+    KeyScan scan;
+    bool inSection = false;
+    for (std::size_t start = 0; start < text.size();) {
+        const Line line = LineAt(text, start);
+        start = line.next;
+        const std::string_view content = Content(text, line);
+        if (const auto name = SectionName(content)) {
+            if (inSection) break;  // where a section occurs twice, the first one counts
+            inSection = SameName(*name, section);
+            if (inSection) {
+                scan.sectionFound = true;
+                scan.lastFilled = line;
+            }
+            continue;
+        }
+        if (!inSection) continue;
+        if (IsKeyLine(content, key)) {
+            scan.keyLine = line;
+            break;
+        }
+        if (!Trim(content).empty()) scan.lastFilled = line;
     }
-    return std::nullopt;
+    return scan;
 }
 
 // A UTF-8 byte-order mark is no part of the first line.
@@ -96,65 +104,69 @@ std::string_view WithoutByteOrderMark(std::string_view text) {
     return text;
 }
 
+// The end of the text's first line that has one; LF for a text without any.
 std::string_view LineEndOf(std::string_view text) {
-    const std::size_t feed = text.find('\n');
-    return feed != std::string_view::npos && feed > 0 && text[feed - 1] == '\r' ? "\r\n" : "\n";
+    const Line first = LineAt(text, 0);
+    return first.next == first.end ? "\n" : text.substr(first.end, first.next - first.end);
+}
+
+bool HasLineEnd(std::string_view text) {
+    return text.find_first_of("\r\n") != std::string_view::npos;
 }
 }  // namespace
 
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key) {
     text = WithoutByteOrderMark(text);
-    const std::vector<Line> lines = SplitLines(text);
-    const auto span = FindSection(text, lines, section);
-    if (!span) return std::nullopt;
-    for (std::size_t i = span->first; i < span->last; ++i) {
-        const std::string_view content = Content(text, lines[i]);
-        if (IsKeyLine(content, key)) return Trim(content.substr(content.find('=') + 1));
-    }
-    return std::nullopt;
+    const KeyScan scan = ScanForKey(text, section, key);
+    if (!scan.keyLine) return std::nullopt;
+    const std::string_view content = Content(text, *scan.keyLine);
+    return Trim(content.substr(content.find('=') + 1));
 }
 
-std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
-                        std::string_view value) {
+bool IsStorableIniEntry(std::string_view section, std::string_view key, std::string_view value) {
+    return !HasLineEnd(section) && section.find(']') == std::string_view::npos &&
+           !HasLineEnd(key) && key.find_first_of("=[]") == std::string_view::npos &&
+           !HasLineEnd(value);
+}
+
+std::optional<std::string> SetIniValue(std::string_view text, std::string_view section,
+                                       std::string_view key, std::string_view value) {
+    if (!IsStorableIniEntry(section, key, value)) return std::nullopt;
     const std::string_view body = WithoutByteOrderMark(text);
     std::string result(text.substr(0, text.size() - body.size()));
+    result.reserve(text.size() + section.size() + key.size() + value.size() + 8);
     text = body;
-    const std::vector<Line> lines = SplitLines(text);
     const std::string_view lineEnd = LineEndOf(text);
     const std::string keyLine = std::string(key) + "=" + std::string(value);
 
-    const auto span = FindSection(text, lines, section);
-    if (!span) {
+    const KeyScan scan = ScanForKey(text, section, key);
+    if (!scan.sectionFound) {
         result += text;
-        if (!text.empty() && text.back() != '\n') result += lineEnd;
+        if (!text.empty() && text.back() != '\n' && text.back() != '\r') result += lineEnd;
         result += "[" + std::string(section) + "]" + std::string(lineEnd) + keyLine +
                   std::string(lineEnd);
         return result;
     }
-    for (std::size_t i = span->first; i < span->last; ++i) {
-        if (!IsKeyLine(Content(text, lines[i]), key)) continue;
-        result.append(text.substr(0, lines[i].start))
+    if (scan.keyLine) {
+        result.append(text.substr(0, scan.keyLine->start))
             .append(keyLine)
-            .append(text.substr(lines[i].end));
+            .append(text.substr(scan.keyLine->end));
         return result;
     }
     // After the section's last line that holds anything, before the blank lines that end it.
-    std::size_t after = span->header;
-    for (std::size_t i = span->first; i < span->last; ++i) {
-        if (!Trim(Content(text, lines[i])).empty()) after = i;
-    }
-    const Line& line = lines[after];
-    const bool terminated = line.next > line.end;
+    const Line& line = scan.lastFilled;
     result.append(text.substr(0, line.next));
-    if (!terminated) result += lineEnd;
+    if (line.next == line.end) result += lineEnd;
     result += keyLine;
     result += lineEnd;
     result.append(text.substr(line.next));
     return result;
 }
 
-int IniValueToInt(std::string_view value) {
+namespace {
+template <class Integer>
+Integer IniValueTo(std::string_view value) {
     value = Trim(value);
     bool negative = false;
     if (!value.empty() && (value.front() == '+' || value.front() == '-')) {
@@ -162,5 +174,14 @@ int IniValueToInt(std::string_view value) {
         value.remove_prefix(1);
     }
     std::size_t digits = 0;
-    return ClampedDecimal<int>(value, negative, digits);
+    return ClampedDecimal<Integer>(value, negative, digits);
+}
+}  // namespace
+
+int IniValueToInt(std::string_view value) {
+    return IniValueTo<int>(value);
+}
+
+std::int64_t IniValueToInt64(std::string_view value) {
+    return IniValueTo<std::int64_t>(value);
 }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,7 +25,7 @@ bool KeepsOthers(std::string_view before, std::string_view after) {
     }
     // What changed lies within one line of the old text (the key's own, or the place of a new one).
     const std::string_view changed = before.substr(head, before.size() - head - tail);
-    return changed.find('\n') == std::string_view::npos;
+    return changed.find_first_of("\r\n") == std::string_view::npos;
 }
 }  // namespace
 
@@ -34,7 +35,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto value = FindIniValue(text, "ZERURE", key)) IniValueToInt(*value);
     }
     const int value = int(size % 2 ? -std::int64_t(size) * 7919 : std::int64_t(size) * 104729);
-    const std::string written = SetIniValue(text, "ZERURE", "nhod", std::to_string(value));
+    const std::optional<std::string> stored =
+        SetIniValue(text, "ZERURE", "nhod", std::to_string(value));
+    Check(stored.has_value());
+    const std::string& written = *stored;
     const auto read = FindIniValue(written, "ZERURE", "nhod");
     Check(read.has_value() && IniValueToInt(*read) == value);
     Check(KeepsOthers(text, written));
