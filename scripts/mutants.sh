@@ -2,7 +2,7 @@
 # Breaks Vorl on purpose, one fault at a time, and fails unless the tests catch every fault.
 # Each patch in tests/mutants/ starts with two lines: "# <the fault>" and "# tests: <a ctest -R
 # pattern>" naming the tests that must catch it. The patches go into a scratch copy of the tree
-# (build-mutants/src), which is rebuilt only where a patch touched it; the unit suites run there,
+# (build-mutants/src), which is rebuilt only where a patch touched it; a patch must build; the unit suites run there,
 # never the end-to-end tests. Prints a table: mutant, the test that killed it, seconds.
 #   bash scripts/mutants.sh [<patch>...]
 set -euo pipefail
@@ -39,7 +39,9 @@ for patch in "${patches[@]}"; do
     patch -s -p1 -d "$source" <"$patch"
     killer=
     if ! cmake --build "$build" --target "${targets[@]}" >"$scratch/$name.log" 2>&1; then
-        killer="(does not build)"
+        patch -s -R -p1 -d "$source" <"$patch"
+        echo "mutants: $patch does not build (build-mutants/$name.log); a mutant must" >&2
+        exit 1
     elif ! ctest --test-dir "$build" -R "$tests" -LE e2e -E '^end_to_end' -j "$(nproc)" \
         --timeout 20 --stop-on-failure >"$scratch/$name.log" 2>&1; then
         killer=$(sed -n '/tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/p' \

@@ -1,0 +1,238 @@
+// Where the settings go: through symlinked folders and chains of links, by the XDG rules, and
+// what a store says when it cannot store.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/settings/profile.h"
+#include "platform/settings/settings_file.h"
+#include "platform/settings/settings_path.h"
+
+namespace {
+
+// Keeps what the code under test writes to stderr while it lives.
+class StderrCapture {
+public:
+    StderrCapture() : m_saved(dup(2)) {
+        std::fflush(stderr);
+        std::FILE* file = std::tmpfile();
+        m_file = file;
+        dup2(fileno(file), 2);
+    }
+    ~StderrCapture() { Restore(); }
+    std::string Text() {
+        Restore();
+        std::string text;
+        std::rewind(m_file);
+        for (int c; (c = std::fgetc(m_file)) != EOF;) text += char(c);
+        return text;
+    }
+
+private:
+    void Restore() {
+        if (m_saved < 0) return;
+        std::fflush(stderr);
+        dup2(m_saved, 2);
+        close(m_saved);
+        m_saved = -1;
+    }
+    int m_saved;
+    std::FILE* m_file;
+};
+
+// Sets an environment variable, or unsets it for nullopt, until the end of the scope.
+class EnvironmentVariable {
+public:
+    EnvironmentVariable(const char* name, std::optional<std::string> value) : m_name(name) {
+        if (const char* old = std::getenv(name)) m_old = old;
+        value ? setenv(name, value->c_str(), 1) : unsetenv(name);
+    }
+    ~EnvironmentVariable() { m_old ? setenv(m_name, m_old->c_str(), 1) : unsetenv(m_name); }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+class SettingsPaths : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_home.isValid()); }
+
+    std::string Home() const { return m_home.path().toStdString(); }
+    static std::string Read(const std::string& path) {
+        QFile file(QString::fromStdString(path));
+        return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : "<none>";
+    }
+    static void Write(const std::string& path, const std::string& text) {
+        QDir().mkpath(QString::fromStdString(path.substr(0, path.rfind('/'))));
+        QFile file(QString::fromStdString(path));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.data(), qint64(text.size()));
+    }
+    static void Link(const std::string& target, const std::string& link) {
+        ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0) << link;
+    }
+    static bool Exists(const std::string& path) {
+        struct stat status {};
+        return lstat(path.c_str(), &status) == 0;
+    }
+    // Stores nhod=<value> with the configuration folder at `config`; what it said on stderr.
+    static std::string Store(const std::optional<std::string>& config, const char* value,
+                             BOOL expected) {
+        EnvironmentVariable xdg("XDG_CONFIG_HOME", config);
+        StderrCapture said;
+        EXPECT_EQ(WritePrivateProfileString("ZERURE", "nhod", value, "vorl.ini"), expected);
+        return said.Text();
+    }
+    static int Load(const std::optional<std::string>& config) {
+        EnvironmentVariable xdg("XDG_CONFIG_HOME", config);
+        return GetPrivateProfileInt("ZERURE", "nhod", -1, "vorl.ini");
+    }
+
+    QTemporaryDir m_home;
+};
+
+TEST_F(SettingsPaths, LinksAreFollowedAsTheKernelFollowsThem) {
+    const struct {
+        const char* what;
+        std::function<void(const std::string& home)> make;
+        const char* real;  // the file that holds the settings, under the home folder
+    } cases[] = {
+        {"a dotfiles layout: a linked folder and a relative link with ..",
+         [](const std::string& home) {
+             ASSERT_EQ(mkdir((home + "/dotfiles").c_str(), 0700), 0);
+             ASSERT_EQ(mkdir((home + "/dotfiles/config").c_str(), 0700), 0);
+             Link("dotfiles/config", home + "/.config");
+             Link("../vorl.ini", home + "/dotfiles/config/vorl.ini");
+         },
+         "/dotfiles/vorl.ini"},
+        {"a chain of two links",
+         [](const std::string& home) {
+             ASSERT_EQ(mkdir((home + "/.config").c_str(), 0700), 0);
+             Link("link2", home + "/.config/vorl.ini");
+             Link("../elsewhere/real.ini", home + "/.config/link2");
+             ASSERT_EQ(mkdir((home + "/elsewhere").c_str(), 0700), 0);
+         },
+         "/elsewhere/real.ini"},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir scratch;
+        const std::string home = scratch.path().toStdString();
+        c.make(home);
+        Write(home + c.real, "[ZERURE]\nnhod=4\n");
+        EXPECT_EQ(Load(home + "/.config"), 4) << c.what;
+        EXPECT_EQ(Store(home + "/.config", "7", TRUE), "") << c.what;
+        EXPECT_EQ(Read(home + c.real), "[ZERURE]\nnhod=7\n") << c.what;
+        EXPECT_TRUE(Exists(home + c.real + ".lock")) << c.what << ": the lock beside the file";
+        EXPECT_FALSE(Exists(home + "/vorl.ini") || Exists(home + "/vorl.ini.lock")) << c.what;
+        EXPECT_EQ(Load(home + "/.config"), 7) << c.what;
+    }
+}
+
+TEST_F(SettingsPaths, AFailedStoreSaysWhereAndWhyInOneLine) {
+    const std::string home = Home();
+    Write(home + "/plain", "not a folder");
+    Link("loop2", home + "/loop1");
+    Link("loop1", home + "/loop2");
+    const std::string tooLong = home + "/" + std::string(PATH_MAX, 'x');
+    Write(home + "/big/vorl.ini", "");
+    ASSERT_EQ(truncate((home + "/big/vorl.ini").c_str(), off_t(kLargestSettingsFile) + 1), 0);
+    Write(home + "/full/vorl.ini", "");
+    ASSERT_EQ(truncate((home + "/full/vorl.ini").c_str(), off_t(kLargestSettingsFile) - 4), 0);
+    const struct {
+        const char* what;
+        std::string config;
+        std::string said;  // in the one line, after "vorl: settings not stored: "
+    } cases[] = {
+        {"a plain file as the folder", home + "/plain", "cannot use " + home + "/plain: Not a"},
+        {"a plain file on the way", home + "/plain/config", home + "/plain/config: Not a"},
+        {"a loop of links", home + "/loop1/config", "Too many levels of symbolic links"},
+        {"a path past PATH_MAX", tooLong, "File name too long"},
+        {"a folder that cannot be made", "/proc/self/nope", "/proc/self/nope: "},
+        {"a file over the size limit", home + "/big",
+         "cannot read " + home + "/big/vorl.ini: File too large"},
+        {"a file that would grow past the limit", home + "/full",
+         home + "/full/vorl.ini: it would grow past"},
+    };
+    for (const auto& c : cases) {
+        const std::string said = Store(c.config, "5", FALSE);
+        EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
+        EXPECT_TRUE(said.starts_with("vorl: settings not stored: ")) << c.what << ": " << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
+    }
+    EXPECT_EQ(Read(home + "/plain"), "not a folder");
+    struct stat full {};
+    ASSERT_EQ(stat((home + "/full/vorl.ini").c_str(), &full), 0);
+    EXPECT_EQ(std::size_t(full.st_size), kLargestSettingsFile - 4) << "the full file is left alone";
+}
+
+TEST_F(SettingsPaths, TheFolderFollowsTheXdgRules) {
+    const std::string home = Home();
+    const struct {
+        const char* what;
+        std::optional<std::string> xdg, homeVariable;
+        std::string folder;
+    } cases[] = {
+        {"an absolute XDG_CONFIG_HOME", "/somewhere/config", home, "/somewhere/config"},
+        {"a relative XDG_CONFIG_HOME is ignored", "config", home, home + "/.config"},
+        {"an empty XDG_CONFIG_HOME is ignored", "", home, home + "/.config"},
+    };
+    for (const auto& c : cases) {
+        EnvironmentVariable xdg("XDG_CONFIG_HOME", c.xdg);
+        EnvironmentVariable homeVariable("HOME", c.homeVariable);
+        const SettingsPath folder = ConfigFolder();
+        ASSERT_TRUE(std::holds_alternative<std::string>(folder)) << c.what;
+        EXPECT_EQ(std::get<std::string>(folder), c.folder) << c.what;
+    }
+    // Without a usable HOME, the password database's home; never the root of the file system.
+    for (const std::optional<std::string>& unusable : {std::optional<std::string>(), {""}, {"x"}}) {
+        EnvironmentVariable xdg("XDG_CONFIG_HOME", std::nullopt);
+        EnvironmentVariable homeVariable("HOME", unusable);
+        const SettingsPath folder = ConfigFolder();
+        if (const auto* path = std::get_if<std::string>(&folder)) {
+            EXPECT_NE(*path, "/.config");
+            EXPECT_TRUE(path->starts_with('/') && path->ends_with("/.config")) << *path;
+        }
+    }
+}
+
+TEST_F(SettingsPaths, NobodyElseCanTakeTheLockOrPlantALink) {
+    const std::string config = Home() + "/config";
+    EXPECT_EQ(Store(config, "3", TRUE), "");
+    struct stat lock {};
+    ASSERT_EQ(stat((config + "/vorl.ini.lock").c_str(), &lock), 0);
+    EXPECT_EQ(lock.st_mode & 0777, 0600u);
+
+    if (geteuid() != 0) GTEST_SKIP() << "planting another user's link needs root";
+    // A link of another user's in a folder that everyone may write, as /tmp is.
+    const std::string shared = Home() + "/shared";
+    ASSERT_EQ(mkdir(shared.c_str(), 0777), 0);
+    ASSERT_EQ(chmod(shared.c_str(), 01777), 0);
+    Write(Home() + "/secret", "root's own\n");
+    ASSERT_EQ(chmod((Home() + "/secret").c_str(), 0600), 0);
+    for (const std::string& target : {Home() + "/secret", Home() + "/nowhere/vorl.ini"}) {
+        Link(target, shared + "/vorl.ini");
+        ASSERT_EQ(lchown((shared + "/vorl.ini").c_str(), 65534, 65534), 0);
+        const std::string said = Store(shared, "9", FALSE);
+        EXPECT_NE(said.find("refusing to follow " + shared + "/vorl.ini"), std::string::npos)
+            << said;
+        ASSERT_EQ(unlink((shared + "/vorl.ini").c_str()), 0);
+    }
+    EXPECT_EQ(Read(Home() + "/secret"), "root's own\n");
+    EXPECT_FALSE(Exists(Home() + "/nowhere"));
+    EXPECT_FALSE(Exists(Home() + "/secret.lock"));
+}
+
+}  // namespace
