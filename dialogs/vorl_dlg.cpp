@@ -47,7 +47,8 @@ void CVorlDlg::DoDataExchange(CDataExchange* pDX) {
 }
 
 BOOL CVorlDlg::OnInitDialog() {
-    CDialog::OnInitDialog();
+    // A field that cannot be shown has been reported once and ended the dialog.
+    if (!CDialog::OnInitDialog()) return FALSE;
 
     if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
         CString strAboutMenu;

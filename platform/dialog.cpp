@@ -14,6 +14,12 @@ CDialog* CDialog::GetActiveDialog() {
     return g_activeDialog;
 }
 
+void CDialog::CancelEveryDialog() {
+    for (CDialog* dialog = g_activeDialog; dialog; dialog = dialog->m_pOuterActive) {
+        if (!dialog->m_bEnded) dialog->SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+    }
+}
+
 CDialog::CDialog(UINT templateId, CWnd* parent) : m_nIDTemplate(templateId), m_pParentWnd(parent) {}
 
 const AFX_MSGMAP* CDialog::GetThisMessageMap() {
@@ -34,19 +40,28 @@ INT_PTR CDialog::DoModal() {
     m_nModalResult = -1;
     m_bEnded = false;
     m_pOuterActive = g_activeDialog;
-    g_activeDialog = this;
     {
+        // However the run ends, the outer dialog is the active one again, and the main window's
+        // registration and its help end with it.
+        struct ActiveDuringRun {
+            CDialog* self;
+            explicit ActiveDuringRun(CDialog* dialog) : self(dialog) { g_activeDialog = self; }
+            ~ActiveDuringRun() {
+                g_activeDialog = self->m_pOuterActive;
+                if (AfxGetMainWnd() == self) {
+                    AfxClearMainWnd();
+                    QuitHelp();
+                }
+            }
+            ActiveDuringRun(const ActiveDuringRun&) = delete;
+            ActiveDuringRun& operator=(const ActiveDuringRun&) = delete;
+        } active(this);
         DialogWindow window(*this, *layout, owner);
         if (OnInitDialog() && !m_bEnded) window.FocusFirstTabStop();
         if (!m_bEnded) {
             window.PlaceBeforeShowing();
             window.RunUntilEnded(m_bEnded);
         }
-    }
-    g_activeDialog = m_pOuterActive;
-    if (AfxGetMainWnd() == this) {
-        AfxClearMainWnd();
-        QuitHelp();
     }
     return m_nModalResult;
 }

@@ -14,6 +14,8 @@ public:
     UINT GetTemplateId() const { return m_nIDTemplate; }
     // The innermost dialog that runs modally, or nullptr.
     static CDialog* GetActiveDialog();
+    // Ends every dialog that runs modally, innermost first, as Esc would.
+    static void CancelEveryDialog();
 
     static const AFX_MSGMAP* GetThisMessageMap();
     const AFX_MSGMAP* GetMessageMap() const override { return GetThisMessageMap(); }

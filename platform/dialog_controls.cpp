@@ -6,6 +6,7 @@
 #include "platform/control_widgets.h"
 #include "platform/dialog_units.h"
 #include "platform/dialog_window.h"
+#include "platform/dispatch.h"
 #include "platform/window_side.h"
 
 void DialogWindow::CreateControls() {
@@ -35,7 +36,8 @@ void DialogWindow::ConnectNotifications(CWnd& control) {
     const ControlTemplate& layout = *TemplateOf(control);
     CWnd* sender = &control;
     auto notify = [this, sender](UINT code) {
-        m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(sender->GetDlgCtrlID(), code), LPARAM(sender));
+        DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(sender->GetDlgCtrlID(), code),
+                        LPARAM(sender));
     };
     switch (layout.kind) {
         case ControlKind::PushButton:

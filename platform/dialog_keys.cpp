@@ -9,6 +9,7 @@
 #include "platform/app_context.h"
 #include "platform/control_widgets.h"
 #include "platform/dialog_window.h"
+#include "platform/dispatch.h"
 #include "platform/window_side.h"
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -28,7 +29,7 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress && layout.kind == ControlKind::Static &&
         (layout.flags & SS_NOTIFY) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(layout.id, STN_CLICKED), LPARAM(control));
+        DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(layout.id, STN_CLICKED), LPARAM(control));
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -48,11 +49,11 @@ bool DialogWindow::HandleDialogKey(QKeyEvent* event) {
         case Qt::Key_F1:
             // Only plain F1 asks for help; with a modifier it does nothing at all.
             if (modifiers == Qt::NoModifier && AfxGetMainWnd()) {
-                AfxGetMainWnd()->SendMessage(WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
+                DispatchMessage(*AfxGetMainWnd(), WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);
             }
             return true;
         case Qt::Key_Escape:
-            m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
+            DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
             return true;
         case Qt::Key_Return:
         case Qt::Key_Enter: {
@@ -108,7 +109,8 @@ void DialogWindow::ClickRadio(CWnd& radio) {
         if (i > start && controls[i]->IsGroupStart()) break;
         if (controls[i]->IsRadioButton()) controls[i]->SetCheck(controls[i].get() == &radio);
     }
-    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(radio.GetDlgCtrlID(), BN_CLICKED), LPARAM(&radio));
+    DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(radio.GetDlgCtrlID(), BN_CLICKED),
+                    LPARAM(&radio));
 }
 
 bool DialogWindow::MoveInRadioGroup(CWnd& radio, int step) {
@@ -138,7 +140,7 @@ void DialogWindow::PressButton(UINT id) {
         if (widget->isEnabled()) widget->click();
         return;
     }
-    m_dialog.SendMessage(WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+    DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
 
 void DialogWindow::MoveDefaultFrame(const CWnd* focused) {

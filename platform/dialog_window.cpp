@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "platform/dialog_units.h"
+#include "platform/dispatch.h"
 #include "platform/window_side.h"
 
 DialogWindow::DialogWindow(CWnd& dialog, const DialogTemplate& layout, QWidget* owner)
@@ -29,7 +30,7 @@ DialogWindow::~DialogWindow() {
 
 void DialogWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
-    if (m_inLoop) m_dialog.SendMessage(WM_SYSCOMMAND, SC_CLOSE, 0);
+    if (m_inLoop) DispatchMessage(m_dialog, WM_SYSCOMMAND, SC_CLOSE, 0);
 }
 
 void DialogWindow::contextMenuEvent(QContextMenuEvent* event) {
@@ -48,7 +49,7 @@ void DialogWindow::ShowSystemMenu(QPoint globalPosition) {
         }
     }
     if (QAction* chosen = popup.exec(globalPosition)) {
-        m_dialog.SendMessage(WM_SYSCOMMAND, chosen->data().toUInt(), 0);
+        DispatchMessage(m_dialog, WM_SYSCOMMAND, chosen->data().toUInt(), 0);
     }
 }
 

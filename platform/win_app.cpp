@@ -4,16 +4,43 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "platform/dialog.h"
+#include "platform/end_of_run.h"
 #include "platform/help.h"
 #include "platform/settings/profile.h"
 #include "platform/translations.h"
 
 namespace {
 CWinApp* g_app = nullptr;
+
+// While the application starts: the platform plugin's complaints are held back, and a start that
+// cannot reach any display ends the program with one line instead of Qt's abort.
+QtMessageHandler g_defaultMessages = nullptr;
+QString g_platformComplaint;
+
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const bool fromPlatform =
+        context.category && std::string_view(context.category).starts_with("qt.qpa");
+    if (type == QtFatalMsg) {
+        QByteArray display = qgetenv("WAYLAND_DISPLAY");
+        if (display.isEmpty()) display = qgetenv("DISPLAY");
+        std::fprintf(stderr, "vorl: cannot open the display %s: %s\n",
+                     display.isEmpty() ? "(none is set)" : display.constData(),
+                     qPrintable(g_platformComplaint.isEmpty() ? text : g_platformComplaint));
+        std::_Exit(1);
+    }
+    if (fromPlatform) {
+        if (g_platformComplaint.isEmpty()) g_platformComplaint = text;  // the first says why
+        return;
+    }
+    g_defaultMessages(type, context, text);
 }
+}  // namespace
 
 CWinApp::CWinApp() {
     g_app = this;
@@ -63,8 +90,11 @@ CWinApp* AfxGetApp() {
 int AfxWinMain(int argc, char** argv) {
     // The program takes no arguments, and Qt's own (-reverse, -style...) change nothing either.
     int programNameOnly = std::min(argc, 1);
+    g_defaultMessages = qInstallMessageHandler(StartupMessages);
     QApplication application(programNameOnly, argv);
+    qInstallMessageHandler(g_defaultMessages);
     InstallTranslations(QLocale());
+    InstallEndOfRunRequests();
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
 

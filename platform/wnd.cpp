@@ -20,24 +20,33 @@ LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     return WindowProc(message, wParam, lParam);
 }
 
+namespace {
+// Puts a value back when the scope ends, however it ends: a handler may throw.
+template <class Value>
+class Restore {
+public:
+    Restore(Value& place, Value value) : m_place(place), m_old(place) { m_place = value; }
+    ~Restore() { m_place = m_old; }
+    Restore(const Restore&) = delete;
+    Restore& operator=(const Restore&) = delete;
+
+private:
+    Value& m_place;
+    Value m_old;
+};
+}  // namespace
+
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     // A notification from a control (it names its sender) is dropped while a transfer runs.
     if (message == WM_COMMAND && lParam != 0 && AfxGetLockoutWindow() == this) return 0;
 
-    const CurrentMessage outer = m_current;
-    m_current = {message, wParam, lParam};
-    LRESULT result = 0;
-    if (!OnCmdMsg(message, wParam, lParam)) {
-        const UINT id = LOWORD(wParam);
-        if (message == WM_COMMAND && id >= kFirstAppCommand && id <= kLastAppCommand &&
-            AfxGetAppCommands() && AfxGetAppCommands()->OnCmdMsg(message, wParam, lParam)) {
-            result = 0;
-        } else {
-            result = DefWindowProc(message, wParam, lParam);
-        }
-    }
-    m_current = outer;
-    return result;
+    const Restore<CurrentMessage> current(m_current, {message, wParam, lParam});
+    if (OnCmdMsg(message, wParam, lParam)) return 0;
+    const UINT id = LOWORD(wParam);
+    if (message == WM_COMMAND && id >= kFirstAppCommand && id <= kLastAppCommand &&
+        AfxGetAppCommands() && AfxGetAppCommands()->OnCmdMsg(message, wParam, lParam))
+        return 0;
+    return DefWindowProc(message, wParam, lParam);
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {

@@ -4,7 +4,11 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <new>
+#include <stdexcept>
 
+#include "platform/exceptions.h"
 #include "platform/wnd.h"
 #include "tests/support/modal_run.h"
 #include "tests/support/test_app.h"
@@ -88,6 +92,38 @@ TEST(DialogServices, StringResourcesAreEmptyAndFalseWhenAbsent) {
     EXPECT_EQ(text, "");
     EXPECT_TRUE(text.LoadString(0xF110));
     EXPECT_EQ(text, "Please enter an integer.");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DialogServices, AHandlerThatThrowsIsReportedOnceAndTheDialogGoesOn) {
+    const struct {
+        const char* what;
+        std::function<void()> fail;
+    } cases[] = {
+        {"a standard exception", [] { throw std::length_error("too long"); }},
+        {"a framework exception", [] { throw CNotSupportedException(); }},
+        {"out of memory", [] { throw std::bad_alloc(); }},
+    };
+    for (const auto& c : cases) {
+        CTestDlg dlg;
+        dlg.m_onPush = c.fail;
+        MessageBoxAnswerer answerer;
+        RunModal(dlg, [&] {
+            QTest::mouseClick(WidgetOf(*dlg.GetDlgItem(IDC_PUSH)), Qt::LeftButton);
+            EXPECT_EQ(answerer.Boxes().size(), 1u) << c.what;
+            EXPECT_TRUE(WidgetOf(dlg)->isVisible()) << c.what << ": the dialog stays up";
+            EXPECT_EQ(CDialog::GetActiveDialog(), &dlg) << c.what;
+            dlg.m_onPush = nullptr;
+            QTest::mouseClick(WidgetOf(*dlg.GetDlgItem(IDC_PUSH)), Qt::LeftButton);
+            EXPECT_EQ(dlg.m_nPushes, 2) << c.what << ": and goes on taking clicks";
+        });
+        ASSERT_EQ(answerer.Boxes().size(), 1u) << c.what;
+        EXPECT_TRUE(answerer.Boxes()[0].warningIcon) << c.what;
+        EXPECT_EQ(CDialog::GetActiveDialog(), nullptr) << c.what;
+    }
 }
 
 }  // namespace

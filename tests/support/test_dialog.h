@@ -37,6 +37,7 @@ public:
     CString m_strLabel;
     bool m_bNameMissingControl = false;
     std::function<void(CDataExchange*)> m_onExchange;
+    std::function<void()> m_onPush;
 
     int m_nFirstChanges = 0;
     int m_nPushes = 0;
@@ -51,7 +52,10 @@ protected:
 
 private:
     void OnFirstChanged() { ++m_nFirstChanges; }
-    void OnPush() { ++m_nPushes; }
+    void OnPush() {
+        ++m_nPushes;
+        if (m_onPush) m_onPush();
+    }
     void OnLabel() { ++m_nLabelClicks; }
     void OnRadio() { ++m_nRadioClicks; }
     void OnSysCommand(UINT id, LPARAM);

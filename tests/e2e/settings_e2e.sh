@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Where the real program keeps its settings and how it ends: through a dotfiles layout of links,
+# through a chain of links, after SIGTERM, and without any display; its exit status says whether
+# the settings were stored.
+vorl=$1
+source "$(dirname "$0")/x_session.sh"
+
+# Starts Vorl, types a count into the field that has the focus first, and ends it as `how` says
+# (Escape, or a signal's name); fails unless it exits with `status`.
+run_and_end() {
+    local how=$1 count=$2 status=$3 pid window
+    "$vorl" >>"$work/vorl.log" 2>&1 &
+    pid=$!
+    pids+=("$pid")
+    window=$(wait_window Zerure)
+    xdotool windowactivate --sync "$window"
+    keys Tab                  # from "Hoď" to the count
+    type_text "$count"
+    [ "$(copied_field)" = "$count" ] || fail "the count field does not hold $count"
+    if [ "$how" = Escape ]; then keys Escape; else kill -s "$how" "$pid"; fi
+    wait_gone Zerure
+    wait_for "process $pid to end" bash -c "! kill -0 $pid"
+    local ended=0
+    wait "$pid" || ended=$?
+    [ "$ended" = "$status" ] || fail "ended by $how, Vorl exited with $ended, not $status"
+}
+
+home=$work/home
+mkdir -p "$home/dotfiles/config" "$home/elsewhere"
+
+# ~/.config a link into the dotfiles, and vorl.ini there a relative link with "..".
+ln -s dotfiles/config "$home/.config"
+ln -s ../vorl.ini "$home/dotfiles/config/vorl.ini"
+printf '[ZERURE]\nzerure=1\nnhod=2\n' >"$home/dotfiles/vorl.ini"
+HOME=$home XDG_CONFIG_HOME= run_and_end Escape 4 0
+grep -qx 'nhod=4' "$home/dotfiles/vorl.ini" || fail "dotfiles: $(cat "$home/dotfiles/vorl.ini")"
+[ ! -e "$home/vorl.ini" ] || fail "dotfiles: a new file beside them"
+
+# A chain of two links, and SIGTERM, as a logout sends it, after a change.
+export XDG_CONFIG_HOME=$work/chain
+mkdir -p "$XDG_CONFIG_HOME"
+ln -s link2 "$XDG_CONFIG_HOME/vorl.ini"
+ln -s "$home/elsewhere/real.ini" "$XDG_CONFIG_HOME/link2"
+run_and_end TERM 7 0
+grep -qx 'nhod=7' "$home/elsewhere/real.ini" || fail "chain: $(cat "$home/elsewhere/real.ini" 2>&1)"
+run_and_end HUP 8 0
+grep -qx 'nhod=8' "$home/elsewhere/real.ini" || fail "after SIGHUP: $(cat "$home/elsewhere/real.ini")"
+
+# A store that fails says so and gives the exit status 1.
+chmod 0444 "$home/elsewhere/real.ini"
+run_and_end INT 9 1
+grep -qx 'nhod=8' "$home/elsewhere/real.ini" || fail "a read-only file changed"
+grep -q "settings not stored: $home/elsewhere/real.ini" "$work/vorl.log" ||
+    fail "the failed store said nothing"
+
+# Without a display: one line and the status 1, not Qt's abort.
+said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$vorl" 2>&1) && fail "started without a display"
+[ "$(wc -l <<<"$said")" = 1 ] && [[ "$said" == "vorl: cannot open the display"* ]] ||
+    fail "without a display it said: $said"
+echo "PASS"
