@@ -4,11 +4,14 @@
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
+#include <csignal>
 #include <functional>
 #include <new>
 #include <stdexcept>
 
+#include "platform/end_of_run.h"
 #include "platform/exceptions.h"
+#include "platform/message_box.h"
 #include "platform/wnd.h"
 #include "tests/support/modal_run.h"
 #include "tests/support/test_app.h"
@@ -124,6 +127,25 @@ TEST(DialogServices, AHandlerThatThrowsIsReportedOnceAndTheDialogGoesOn) {
         EXPECT_TRUE(answerer.Boxes()[0].warningIcon) << c.what;
         EXPECT_EQ(CDialog::GetActiveDialog(), nullptr) << c.what;
     }
+}
+
+TEST(DialogServices, AnEndSignalEndsEveryOpenDialogAndMessageBoxAsEscDoes) {
+    InstallEndOfRunRequests();
+    CTestDlg outer, inner;
+    INT_PTR innerResult = 0;
+    bool boxEnded = false;
+    EXPECT_EQ(RunModal(outer,
+                       [&] {
+                           innerResult = RunModal(inner, [&] {
+                               QTimer::singleShot(0, [] { raise(SIGTERM); });
+                               AfxMessageBox("Open when the signal comes");
+                               boxEnded = true;
+                           });
+                       }),
+              IDCANCEL);
+    EXPECT_EQ(innerResult, IDCANCEL);
+    EXPECT_TRUE(boxEnded);
+    EXPECT_EQ(CDialog::GetActiveDialog(), nullptr);
 }
 
 }  // namespace

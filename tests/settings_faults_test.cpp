@@ -270,4 +270,19 @@ TEST_F(SettingsFaults, ALockFileTheWriterMayNotWriteStillLocks) {
     EXPECT_EQ(Read(), "[ZERURE]\nnhod=4\n");
 }
 
+TEST_F(SettingsFaults, AFolderTheWriterMayNotWriteStoresNothingAndSaysWhy) {
+    if (geteuid() != 0) GTEST_SKIP() << "another user needs root";
+    Write("[ZERURE]\nnhod=2\n");
+    ASSERT_EQ(chmod(m_dir.path().toLocal8Bit().constData(), 0755), 0);
+    ASSERT_EQ(chmod(Path().c_str(), 0666), 0);
+    QTemporaryDir logs;
+    const std::string errorLog = (logs.path() + "/stderr").toStdString();
+    ASSERT_EQ(chmod(logs.path().toLocal8Bit().constData(), 0777), 0);
+    EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "--as-user", "65534", "nhod=4"}, errorLog)), 1);
+    const std::string said = ReadFile(QString::fromStdString(errorLog));
+    EXPECT_EQ(said, "vorl: settings not stored: cannot open the lock " + LockPath() +
+                        ": Permission denied\n");
+    EXPECT_EQ(Read(), "[ZERURE]\nnhod=2\n");
+}
+
 }  // namespace

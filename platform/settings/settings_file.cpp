@@ -195,9 +195,13 @@ SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector
     // For this user alone, so that nobody else can hold it. A lock file we may not write to
     // locks just as well when opened for reading.
     int lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int openError = errno;
     const bool mayNotWrite = lockFd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
     if (mayNotWrite) lockFd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (lockFd < 0) return {false, Problem("cannot open the lock", lockPath)};
+    // When there is none to read either, why it could not be made is the reason to give.
+    if (lockFd < 0) {
+        return {false, Problem("cannot open the lock", lockPath, mayNotWrite ? openError : errno)};
+    }
     Descriptor lock(lockFd);
     struct stat lockStatus {};
     if (fstat(lock.Get(), &lockStatus) == 0 && lockStatus.st_uid == geteuid() &&
