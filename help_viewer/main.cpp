@@ -83,13 +83,17 @@ private:
             QCoreApplication::quit();
             return;
         }
+        // Only what arrived is searched, so a long line costs no more than its length.
+        qsizetype searchFrom = m_pending.size();
         m_pending.append(chunk, qsizetype(got));
-        for (qsizetype end; (end = m_pending.indexOf('\n')) >= 0;) {
+        qsizetype start = 0;
+        for (qsizetype end; (end = m_pending.indexOf('\n', searchFrom)) >= 0;) {
             bool ok = false;
-            const unsigned context = m_pending.left(end).trimmed().toUInt(&ok);
-            m_pending.remove(0, end + 1);
+            const unsigned context = m_pending.mid(start, end - start).trimmed().toUInt(&ok);
             if (ok) m_window.ShowTopic(context);
+            start = searchFrom = end + 1;
         }
+        m_pending.remove(0, start);
     }
 
     HelpWindow& m_window;

@@ -1,5 +1,7 @@
 #include "platform/settings/profile.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -46,10 +48,35 @@ BOOL Store(const std::string& fileName, const std::vector<SettingsKey>& keys,
     return result.stored ? TRUE : FALSE;
 }
 
+// The text last read, kept while its file is the same: a start reads its keys one by one, and a
+// large file should be read once. Writers replace the file by renaming, which gives it a new
+// inode, so an unchanged identity, size and time mean an unchanged text.
+struct ReadText {
+    std::string path;
+    struct stat status {};
+    std::string text;
+
+    bool Holds(const std::string& file, const struct stat& now) const {
+        return path == file && status.st_dev == now.st_dev && status.st_ino == now.st_ino &&
+               status.st_size == now.st_size && status.st_mtim.tv_sec == now.st_mtim.tv_sec &&
+               status.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
+    }
+};
+ReadText g_lastRead;
+
+const std::string* TextOf(const std::string& file) {
+    struct stat now {};
+    if (stat(file.c_str(), &now) == 0 && g_lastRead.Holds(file, now)) return &g_lastRead.text;
+    std::optional<std::string> text = ReadSettingsText(file);
+    if (!text) return nullptr;
+    g_lastRead = {file, now, std::move(*text)};
+    return &g_lastRead.text;
+}
+
 std::optional<std::string> FindValue(const char* section, const char* key, const char* fileName) {
     const SettingsPath file = FileOf(fileName, false);
     if (!std::holds_alternative<std::string>(file)) return std::nullopt;
-    const std::optional<std::string> text = ReadSettingsText(std::get<std::string>(file));
+    const std::string* text = TextOf(std::get<std::string>(file));
     if (!text) return std::nullopt;
     const auto value = FindIniValue(*text, section, key);
     return value ? std::optional<std::string>(*value) : std::nullopt;

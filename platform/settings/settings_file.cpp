@@ -223,6 +223,10 @@ SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector
 
     std::string text = *oldText;
     for (const SettingsKey& key : keys) {
+        // A value that is there already costs one scan, not a copy of the whole text.
+        if (FindIniValue(text, key.section, key.key) == key.value &&
+            IsStorableIniEntry(key.section, key.key, key.value))
+            continue;
         std::optional<std::string> with = SetIniValue(text, key.section, key.key, key.value);
         if (!with) {
             return {false, notStored + ": the key " + key.key + " of [" + key.section +

@@ -23,6 +23,10 @@ bool IsBlank(char c) {
     return c == ' ' || c == '\t';
 }
 
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
 std::string_view Trim(std::string_view text) {
     while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
     while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
@@ -74,6 +78,14 @@ KeyScan ScanForKey(std::string_view text, std::string_view section, std::string_
     KeyScan scan;
     bool inSection = false;
     for (std::size_t start = 0; start < text.size();) {
+        // Blank lines and blanks before a line's first character decide nothing: skip them in a
+        // tight loop, since a file may hold millions of them.
+        std::size_t first = start;
+        while (first < text.size() && (IsBlank(text[first]) || IsLineEnd(text[first]))) {
+            if (IsLineEnd(text[first])) start = first + 1;
+            ++first;
+        }
+        if (first == text.size()) break;
         const Line line = LineAt(text, start);
         start = line.next;
         const std::string_view content = Content(text, line);
