@@ -1,11 +1,8 @@
 #include "app/vorl_app.h"
 
+#include "app/vorl_settings.h"
 #include "dialogs/vorl_dlg.h"
 #include "platform/settings/profile.h"
-
-namespace {
-constexpr const char* kSection = "ZERURE";
-}  // namespace
 
 const AFX_MSGMAP* CVorlApp::GetThisMessageMap() {
     static const AFX_MSGMAP map{CWinApp::GetThisMessageMap(),
@@ -14,16 +11,20 @@ const AFX_MSGMAP* CVorlApp::GetThisMessageMap() {
 }
 
 BOOL CVorlApp::InitInstance() {
-    m_pszProfileName = "vorl.ini";
+    m_strProfileName = "vorl.ini";
 
     CVorlDlg dlg;
     m_pMainWnd = &dlg;
 
-    dlg.m_nDieType = GetProfileInt(kSection, "zerure", 1);
-    dlg.m_nCount = GetProfileInt(kSection, "nhod", 1);
-    // The bounds hold 64 bits, as the fields do: a range the user typed comes back as it was.
-    dlg.m_nFrom = GetProfileInt64(kSection, "od", 1);
-    dlg.m_nTo = GetProfileInt64(kSection, "do", 6);
+    for (const VorlSetting& setting : kVorlSettings) {
+        if (setting.narrowField) {
+            dlg.*setting.narrowField =
+                GetProfileInt(kVorlSettingsSection, setting.key, int(setting.missing));
+        } else {
+            dlg.*setting.wideField =
+                GetProfileInt64(kVorlSettingsSection, setting.key, setting.missing);
+        }
+    }
 
     dlg.DoModal();
 
@@ -31,10 +32,13 @@ BOOL CVorlApp::InitInstance() {
         // One update for the four keys, so that copies of Vorl closing at once never leave a
         // file that mixes their runs.
         ProfileBatch store;
-        WriteProfileInt(kSection, "zerure", dlg.m_nDieType);
-        WriteProfileInt(kSection, "nhod", dlg.m_nCount);
-        WriteProfileInt64(kSection, "od", dlg.m_nFrom);
-        WriteProfileInt64(kSection, "do", dlg.m_nTo);
+        for (const VorlSetting& setting : kVorlSettings) {
+            if (setting.narrowField) {
+                WriteProfileInt(kVorlSettingsSection, setting.key, dlg.*setting.narrowField);
+            } else {
+                WriteProfileInt64(kVorlSettingsSection, setting.key, dlg.*setting.wideField);
+            }
+        }
         m_bSettingsStored = store.Commit();
     }
 

@@ -57,7 +57,6 @@ constexpr std::uint32_t kOrbit = 1u << (15 - kStrideBits);                 // M
 constexpr std::uint32_t kGroups = 1u << (13 - kStrideBits);                // G
 constexpr std::uint64_t kStride = std::uint64_t{1} << (16 + kStrideBits);  // L
 constexpr std::uint64_t kColumnsInGroup = kStride / kGroups;
-static_assert(kStride == kColumnSumThreshold);
 
 // Every remainder of a 15-bit value fits 16 bits; so do its sums over half an orbit up to here.
 using Remainders = std::vector<std::uint16_t>;
@@ -120,25 +119,25 @@ std::uint64_t SumAlongSteps(std::uint32_t& state, std::uint64_t count, AffineSte
 // most columns have, and the others add or take off the value in which the lengths differ.
 struct ColumnShape {
     explicit ColumnShape(std::uint64_t count)
-        : longer(count % kStride),
-          tableForLonger(longer > kStride / 2),
+        : longColumns(count % kStride),
+          tableForLonger(longColumns > kStride / 2),
           draws(count / kStride + (tableForLonger ? 1 : 0)),
           window(std::uint32_t(draws % kOrbit)),
           complement(window > kOrbit / 2),
           sideStart(complement ? window : 0),
           sideLength(complement ? kOrbit - window : window),
           orbits(draws / kOrbit + (complement ? 1 : 0)),
-          oddPosition(std::uint32_t((count / kStride) % kOrbit)) {}
+          extraPosition(std::uint32_t((count / kStride) % kOrbit)) {}
 
-    std::uint64_t longer;       // the columns below this are the longer ones
-    bool tableForLonger;        // the shorter columns take off their last value
-    std::uint64_t draws;        // in a column of the table's length
-    std::uint32_t window;       // draws mod M
-    bool complement;            // the side is subtracted from one more whole orbit
-    std::uint32_t sideStart;    // the side's first orbit position after the column's start
-    std::uint32_t sideLength;   // at most M / 2
-    std::uint64_t orbits;       // whole orbits a column adds up, that one included
-    std::uint32_t oddPosition;  // where in its orbit a longer column's last value lies
+    std::uint64_t longColumns;    // how many columns, the first ones, are one draw longer
+    bool tableForLonger;          // the shorter columns take off their last value
+    std::uint64_t draws;          // in a column of the table's length
+    std::uint32_t window;         // draws mod M
+    bool complement;              // the side is subtracted from one more whole orbit
+    std::uint32_t sideStart;      // the side's first orbit position after the column's start
+    std::uint32_t sideLength;     // at most M / 2
+    std::uint64_t orbits;         // whole orbits a column adds up, that one included
+    std::uint32_t extraPosition;  // where in its orbit a longer column's last value lies
 };
 
 // One group's sums over the shorter side, indexed by the first value of a column.
@@ -161,13 +160,13 @@ public:
             Add(sums, Block(q + end, t));
             Subtract(sums, Block(q + start, t));
         }
-        m_oddStep = (m_shape.oddPosition * t % kOrbit) * kCosets;
+        m_extraStep = (m_shape.extraPosition * t % kOrbit) * kCosets;
     }
 
     Sum Side(std::uint32_t beta) const { return m_sums[beta]; }
     // The last value of a longer column.
-    std::uint16_t OddValue(std::uint32_t beta) const {
-        return m_remainders[(beta + m_oddStep) & 0x7FFF];
+    std::uint16_t ExtraValue(std::uint32_t beta) const {
+        return m_remainders[(beta + m_extraStep) & 0x7FFF];
     }
 
 private:
@@ -185,7 +184,7 @@ private:
     const Remainders& m_remainders;
     const ColumnShape& m_shape;
     std::vector<Sum> m_sums;
-    std::uint32_t m_oddStep = 0;
+    std::uint32_t m_extraStep = 0;
 };
 
 // The columns' sides, signed as the shape says, and the values in which their lengths differ,
@@ -197,26 +196,26 @@ std::uint64_t SumOfGroups(std::uint32_t x0, const ColumnShape& shape, const Rema
     const AffineStep group = DieRandomJump(kGroups);
     // Modulo 2^64, taking a side away is adding its multiple by -1.
     const std::uint64_t sign = shape.complement ? ~std::uint64_t{0} : 1;
-    // The sum of a group is sign times its columns' terms, so the odd value of a column counts
+    // The sum of a group is sign times its columns' terms, so the extra value of a column counts
     // against its side when exactly one of the two is taken away.
-    const bool oddAgainstSide = shape.complement != shape.tableForLonger;
+    const bool extraAgainstSide = shape.complement != shape.tableForLonger;
     SideSums<Sum> sides(remainders, shape);
     std::uint32_t state = 0;
-    auto sumColumns = [&](std::uint64_t columns, bool withOddValue) {
-        if (!withOddValue) {
+    auto sumColumns = [&](std::uint64_t columns, bool withExtraValue) {
+        if (!withExtraValue) {
             return SumAlongSteps(state, columns, group, [&](std::uint32_t x) {
                 return std::uint64_t{sides.Side(std::uint32_t(Value(x)))};
             });
         }
-        if (oddAgainstSide) {
+        if (extraAgainstSide) {
             return SumAlongSteps(state, columns, group, [&](std::uint32_t x) {
                 const auto beta = std::uint32_t(Value(x));
-                return std::uint64_t{sides.Side(beta)} - sides.OddValue(beta);
+                return std::uint64_t{sides.Side(beta)} - sides.ExtraValue(beta);
             });
         }
         return SumAlongSteps(state, columns, group, [&](std::uint32_t x) {
             const auto beta = std::uint32_t(Value(x));
-            return std::uint64_t{sides.Side(beta)} + sides.OddValue(beta);
+            return std::uint64_t{sides.Side(beta)} + sides.ExtraValue(beta);
         });
     };
     std::uint64_t sum = 0;
@@ -227,7 +226,7 @@ std::uint64_t SumOfGroups(std::uint32_t x0, const ColumnShape& shape, const Rema
             (std::uint32_t(Value(stride.Apply(state)) - Value(state)) & 0x7FFF) >> kStrideBits;
         sides.Build(t);
         const std::uint64_t longColumns =
-            shape.longer > g ? (shape.longer - g + kGroups - 1) / kGroups : 0;
+            shape.longColumns > g ? (shape.longColumns - g + kGroups - 1) / kGroups : 0;
         // The longer columns come first.
         std::uint64_t terms = sumColumns(longColumns, !shape.tableForLonger);
         terms += sumColumns(kColumnsInGroup - longColumns, shape.tableForLonger);
@@ -245,38 +244,33 @@ std::uint64_t SumOfColumns(std::uint32_t x0, std::uint64_t count, const Remainde
     std::atomic<std::uint32_t> nextGroup = 0;
     std::uint64_t helped = 0;
     auto help = [&] { helped = SumOfGroups<Sum>(x0, shape, remainders, nextGroup); };
-    std::thread helper;
-    try {
-        helper = std::thread(help);
-    } catch (const std::system_error&) {
-        // This thread takes every group.
+    std::uint64_t own = 0;
+    {
+        // Joined when the scope ends, however it ends.
+        std::jthread helper;
+        try {
+            helper = std::jthread(help);
+        } catch (const std::system_error&) {
+            // This thread takes every group.
+        }
+        own = SumOfGroups<Sum>(x0, shape, remainders, nextGroup);
     }
-    const std::uint64_t own = SumOfGroups<Sum>(x0, shape, remainders, nextGroup);
-    if (helper.joinable()) helper.join();
     return orbits + own + helped;
 }
 }  // namespace
 
-std::uint64_t SumOfRemainders(std::uint32_t seed, std::uint64_t count, int sides) {
+std::uint64_t SumOfRemainders(std::uint32_t seed, std::uint32_t count, int sides) {
     if (count == 0 || sides <= 0) return 0;
     const Remainders remainders = RemainderTable(sides);
-    // A whole period visits every state once: each 15-bit value 2^17 times, from any seed.
-    constexpr int kPeriodBits = 32;
-    std::uint64_t sum = 0;
-    if (const std::uint64_t periods = count >> kPeriodBits; periods != 0) {
-        sum = periods * (SumOfAll(remainders) << (kPeriodBits - 15));
-        count &= (std::uint64_t{1} << kPeriodBits) - 1;
-    }
     std::uint32_t x0 = seed * DieRandom::kMultiplier + DieRandom::kIncrement;
     if (count < kStride) {
         const AffineStep draw{DieRandom::kMultiplier, DieRandom::kIncrement};
-        return sum + SumAlongSteps(x0, count, draw, [&](std::uint32_t x) {
-                   return std::uint64_t{remainders[std::size_t(Value(x))]};
-               });
+        return SumAlongSteps(x0, count, draw, [&](std::uint32_t x) {
+            return std::uint64_t{remainders[std::size_t(Value(x))]};
+        });
     }
-    if (sides <= kMostSidesForNarrowSums)
-        return sum + SumOfColumns<std::uint16_t>(x0, count, remainders);
-    return sum + SumOfColumns<std::uint32_t>(x0, count, remainders);
+    if (sides <= kMostSidesForNarrowSums) return SumOfColumns<std::uint16_t>(x0, count, remainders);
+    return SumOfColumns<std::uint32_t>(x0, count, remainders);
 }
 
 }  // namespace vorl

@@ -17,7 +17,7 @@ std::int64_t ThrowDice(DieRandom& random, int sides, int count) {
     // Below this many draws the table of remainders costs more than it saves.
     constexpr int kPlainLoopLimit = 1 << 16;
     if (sides <= 0 || count < kPlainLoopLimit) return ThrowDicePlain(random, sides, count);
-    const std::uint64_t remainders = SumOfRemainders(random.State(), std::uint64_t(count), sides);
+    const std::uint64_t remainders = SumOfRemainders(random.State(), std::uint32_t(count), sides);
     random.Advance(std::uint64_t(count));
     return std::int64_t(remainders) + count;
 }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 // Text of a dialog field or resource, in UTF-8.
 class CString : public std::string {

@@ -30,7 +30,7 @@ private:
 
 // The index of the checked button of the radio group that starts at `id`, -1 for none.
 void DDX_Radio(CDataExchange* pDX, UINT id, int& value);
-// An integer field. The 64-bit form shows its exact value; both read by the 32-bit rule.
+// An integer field, read by the integer rule at the field's own width: 32 or 64 bits.
 void DDX_Text(CDataExchange* pDX, UINT id, int& value);
 void DDX_Text(CDataExchange* pDX, UINT id, std::int64_t& value);
 void DDX_Text(CDataExchange* pDX, UINT id, CString& value);

@@ -12,18 +12,6 @@ ScreenRect ToScreenRect(const QRect& rect) {
 }
 }  // namespace
 
-bool DialogWindow::event(QEvent* event) {
-    // The window manager adds the frame only when the window is mapped: once its size is known,
-    // the window is centred again with it.
-    const bool framed = frameGeometry().size() != size();
-    if (m_centreWhenFramed && framed &&
-        (event->type() == QEvent::Move || event->type() == QEvent::Expose)) {
-        m_centreWhenFramed = false;
-        Centre();
-    }
-    return QDialog::event(event);
-}
-
 void DialogWindow::PlaceBeforeShowing() {
     Centre();
     m_centreWhenFramed = frameGeometry().size() == size();

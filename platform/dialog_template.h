@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 // A dialog layout as data. Positions and sizes are in dialog units of the template's font;
 // controls are listed in window order, which is also the tab order and bounds radio groups.
@@ -33,9 +33,9 @@ struct ControlTemplate {
     const char* text = "";  // UTF-8; '&' marks the mnemonic of buttons
     int x = 0, y = 0, cx = 0, cy = 0;
     unsigned flags = 0;
-    // For screen readers: a fixed name, or, on a fixed text, the control its text names.
+    // For screen readers: a fixed name, or, on a fixed text, the control its text is the label of.
     const char* accessibleName = nullptr;
-    UINT namesControl = 0;
+    UINT labelForControl = 0;
 
     // A template row reads as what it sets: Edit(IDC_COUNT).At(85, 25).Size(45, 12)...
     constexpr ControlTemplate At(int left, int top) const {
@@ -55,18 +55,20 @@ struct ControlTemplate {
         row.flags = value;
         return row;
     }
-    constexpr ControlTemplate Named(const char* name) const {
+    constexpr ControlTemplate Label(const char* name) const {
         ControlTemplate row = *this;
         row.accessibleName = name;
         return row;
     }
-    constexpr ControlTemplate Names(UINT control) const {
+    constexpr ControlTemplate LabelFor(UINT control) const {
         ControlTemplate row = *this;
-        row.namesControl = control;
+        row.labelForControl = control;
         return row;
     }
 };
 
+// The rows of a template, one builder for each kind of control.
+namespace tmpl {
 constexpr ControlTemplate PushButton(UINT id, const char* text) {
     return {.id = id, .kind = ControlKind::PushButton, .text = text};
 }
@@ -88,6 +90,7 @@ constexpr ControlTemplate Static(UINT id, const char* text) {
 constexpr ControlTemplate Icon(const char* resource) {
     return {.id = IDC_STATIC, .kind = ControlKind::Icon, .text = resource};
 }
+}  // namespace tmpl
 
 enum DialogFlags : unsigned {
     WS_MINIMIZEBOX = 1u << 0,

@@ -62,3 +62,15 @@ void DialogWindow::RunUntilEnded(const bool& ended) {
 void DialogWindow::EndModalLoop(int result) {
     if (m_inLoop) done(result);
 }
+
+bool DialogWindow::event(QEvent* event) {
+    // The window manager adds the frame only when the window is mapped: once its size is known,
+    // the window is centred again with it.
+    const bool framed = frameGeometry().size() != size();
+    if (m_centreWhenFramed && framed &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Expose)) {
+        m_centreWhenFramed = false;
+        Centre();
+    }
+    return QDialog::event(event);
+}

@@ -10,7 +10,7 @@
 namespace {
 void Report(const CException& failure, const char* what) {
     std::fprintf(stderr, "vorl: a message handler failed: %s\n", what);
-    failure.ReportError(MB_ICONEXCLAMATION, AFX_IDP_INTERNAL_FAILURE);
+    failure.ReportError(AFX_IDP_INTERNAL_FAILURE);
 }
 }  // namespace
 

@@ -8,10 +8,10 @@ BOOL CException::GetErrorMessage(CString& message) const {
     return FALSE;
 }
 
-int CException::ReportError(UINT type, UINT fallbackId) const {
+int CException::ReportError(UINT fallbackId) const {
     CString message;
     if (!GetErrorMessage(message)) message.LoadString(fallbackId);
-    return AfxMessageBox(message, type);
+    return AfxMessageBox(message);
 }
 
 BOOL CMemoryException::GetErrorMessage(CString& message) const {

@@ -10,7 +10,7 @@ public:
     // The exception's own message; FALSE when it has none.
     virtual BOOL GetErrorMessage(CString& message) const;
     // Shows the message, or string `fallbackId` when the exception has none.
-    int ReportError(UINT type, UINT fallbackId) const;
+    int ReportError(UINT fallbackId) const;
 };
 
 class CUserException : public CException {};

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 // Messages that the framework itself shows, in its own English.
 inline constexpr UINT AFX_IDP_PARSE_INT = 0xF110;

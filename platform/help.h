@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 inline constexpr UINT kHelpContextBase = 0x20000;  // plus the template id of a dialog
 

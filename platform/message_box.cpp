@@ -5,7 +5,7 @@
 #include "platform/app_context.h"
 #include "platform/modal_owner.h"
 
-int AfxMessageBox(const CString& text, UINT) {
+int AfxMessageBox(const CString& text) {
     // Every box the program shows has OK only; those always carry the warning icon.
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(AfxGetAppTitle()),
                     QString::fromStdString(text), QMessageBox::Ok, AfxModalOwner());
@@ -13,8 +13,8 @@ int AfxMessageBox(const CString& text, UINT) {
     return IDOK;
 }
 
-int AfxMessageBox(UINT promptId, UINT type) {
+int AfxMessageBox(UINT promptId) {
     CString text;
     text.LoadString(promptId);
-    return AfxMessageBox(text, type);
+    return AfxMessageBox(text);
 }

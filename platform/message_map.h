@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 // Static message maps: each class lists (message, notification code, control id) -> handler and
 // names its base class's map; dispatch runs the first match, own class before bases.

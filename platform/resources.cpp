@@ -6,7 +6,6 @@
 #include <map>
 #include <memory>
 
-#include "platform/cstring.h"
 #include "platform/framework_strings.h"
 #include "platform/icon_resource.h"
 
@@ -62,19 +61,13 @@ HICON LoadIcon(UINT id) {
     return table.icons[id] = table.loadedIcons.back().get();
 }
 
-BOOL CString::LoadString(UINT id) {
+std::optional<std::string> AfxFindString(UINT id) {
     const ResourceTable& table = Table();
-    if (const auto own = table.strings.find(id); own != table.strings.end()) {
-        assign(own->second);
-        return TRUE;
-    }
+    if (const auto own = table.strings.find(id); own != table.strings.end()) return own->second;
     if (const auto framework = table.frameworkStrings.find(id);
-        framework != table.frameworkStrings.end()) {
-        assign(FrameworkText(framework->second));
-        return TRUE;
-    }
-    clear();
-    return FALSE;
+        framework != table.frameworkStrings.end())
+        return FrameworkText(framework->second);
+    return std::nullopt;
 }
 
 std::string FrameworkText(const char* english) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +21,11 @@ void AfxRegisterIcon(UINT id, std::vector<XpmImage> sizes);
 const DialogTemplate* AfxFindDialog(UINT id);
 
 // A text of the framework's own, in the language of the installed translations (English without
-// one). CString::LoadString gives the framework's strings this way, the program's as they are.
+// one).
 std::string FrameworkText(const char* english);
+
+// String resource `id`: the program's as it is, the framework's as FrameworkText gives it.
+std::optional<std::string> AfxFindString(UINT id);
 
 // The icon of that id, or nullptr. Icons live as long as the program and are never destroyed.
 HICON LoadIcon(UINT id);

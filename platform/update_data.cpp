@@ -34,9 +34,9 @@ BOOL CWnd::UpdateData(BOOL saveAndValidate) {
     } catch (const CUserException&) {
         return FALSE;  // already shown to the user
     } catch (const CException& failure) {
-        failure.ReportError(MB_ICONEXCLAMATION, AFX_IDP_INTERNAL_FAILURE);
+        failure.ReportError(AFX_IDP_INTERNAL_FAILURE);
     } catch (const std::bad_alloc&) {
-        CMemoryException().ReportError(MB_ICONEXCLAMATION, AFX_IDP_INTERNAL_FAILURE);
+        CMemoryException().ReportError(AFX_IDP_INTERNAL_FAILURE);
     }
     return FALSE;
 }

@@ -44,7 +44,7 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
 
 CWinApp::CWinApp() {
     g_app = this;
-    AfxSetAppContext({this, &m_pMainWnd, &m_pszAppName});
+    AfxSetAppContext({this, &m_pMainWnd, &m_strAppName});
 }
 CWinApp::~CWinApp() {
     if (g_app == this) g_app = nullptr;
@@ -59,28 +59,28 @@ int CWinApp::ExitInstance() {
 }
 
 int CWinApp::GetProfileInt(const char* section, const char* key, int defaultValue) {
-    return GetPrivateProfileInt(section, key, defaultValue, m_pszProfileName.c_str());
+    return GetPrivateProfileInt(section, key, defaultValue, m_strProfileName.c_str());
 }
 
 BOOL CWinApp::WriteProfileInt(const char* section, const char* key, int value) {
     return WritePrivateProfileString(section, key, std::to_string(value).c_str(),
-                                     m_pszProfileName.c_str());
+                                     m_strProfileName.c_str());
 }
 
 std::int64_t CWinApp::GetProfileInt64(const char* section, const char* key,
                                       std::int64_t defaultValue) {
-    return GetPrivateProfileInt64(section, key, defaultValue, m_pszProfileName.c_str());
+    return GetPrivateProfileInt64(section, key, defaultValue, m_strProfileName.c_str());
 }
 
 BOOL CWinApp::WriteProfileInt64(const char* section, const char* key, std::int64_t value) {
     return WritePrivateProfileString(section, key, std::to_string(value).c_str(),
-                                     m_pszProfileName.c_str());
+                                     m_strProfileName.c_str());
 }
 
 void CWinApp::OnHelp() {
     const CDialog* focused = CDialog::GetActiveDialog();
     if (!focused) return;
-    WinHelp(m_pszHelpFilePath.c_str(), kHelpContextBase + focused->GetTemplateId());
+    WinHelp(m_strHelpFilePath.c_str(), kHelpContextBase + focused->GetTemplateId());
 }
 
 CWinApp* AfxGetApp() {
@@ -99,12 +99,11 @@ int AfxWinMain(int argc, char** argv) {
     if (!app) return 1;
 
     const QFileInfo executable(QCoreApplication::applicationFilePath());
-    app->m_pszAppName = executable.completeBaseName().toStdString();
+    app->m_strAppName = executable.completeBaseName().toStdString();
     const QString path = executable.absoluteFilePath();
     const qsizetype dot = path.lastIndexOf('.');
     const bool hasExtension = dot > path.lastIndexOf('/');
-    app->m_pszHelpFilePath = ((hasExtension ? path.left(dot) : path) + ".HLP").toStdString();
-    app->m_pszProfileName = (executable.completeBaseName() + ".INI").toStdString();
+    app->m_strHelpFilePath = ((hasExtension ? path.left(dot) : path) + ".HLP").toStdString();
 
     if (app->InitInstance()) application.exec();
     return app->ExitInstance();

@@ -16,7 +16,7 @@ public:
     virtual BOOL InitInstance();
     virtual int ExitInstance();
 
-    // Settings in the file m_pszProfileName, as integers of 32 or 64 bits.
+    // Settings in the file m_strProfileName, as integers of 32 or 64 bits.
     int GetProfileInt(const char* section, const char* key, int defaultValue);
     BOOL WriteProfileInt(const char* section, const char* key, int value);
     std::int64_t GetProfileInt64(const char* section, const char* key, std::int64_t defaultValue);
@@ -25,9 +25,9 @@ public:
     // Help for the dialog that has the focus, at the context 0x20000 plus its template id.
     void OnHelp();
 
-    CString m_pszAppName;       // caption of every message box
-    CString m_pszHelpFilePath;  // the executable's path with ".HLP" for its extension
-    CString m_pszProfileName;   // the settings file
+    CString m_strAppName;       // caption of every message box
+    CString m_strHelpFilePath;  // the executable's path with ".HLP" for its extension
+    CString m_strProfileName;   // the settings file
     CWnd* m_pMainWnd = nullptr;
 };
 

@@ -109,7 +109,7 @@ void CWnd::SetWindowText(const CString& utf8) {
         button->setShortcut({});  // mnemonics are the dialog's, not Qt's
     } else if (qobject_cast<QLabel*>(m_widget)) {
         SetStaticText(m_widget, text);
-        if (CWnd* named = m_pParent ? m_pParent->GetDlgItem(m_control->namesControl) : nullptr) {
+        if (CWnd* named = m_pParent ? m_pParent->GetDlgItem(m_control->labelForControl) : nullptr) {
             named->m_widget->setAccessibleName(text);
         }
     } else if (auto* box = qobject_cast<QGroupBox*>(m_widget)) {

@@ -33,7 +33,6 @@ public:
 
     CWnd* GetDlgItem(UINT id) const;
     UINT GetDlgCtrlID() const { return m_control ? m_control->id : 0; }
-    CWnd* GetParent() const { return m_pParent; }
     CWnd* GetNextWindow() const;  // the next sibling in window order, or nullptr
     BOOL IsGroupStart() const { return m_control && (m_control->flags & WS_GROUP); }
     BOOL IsRadioButton() const {

@@ -14,12 +14,15 @@ const DialogTemplate kAboutDialog{
     .pointSize = 8,
     .controls =
         {
-            Icon("#128").At(11, 17).Size(21, 20),
-            Static(IDC_STATIC, "Vorl verze " VORL_VERSION).At(40, 10).Size(119, 8).Flags(WS_GROUP),
-            Static(IDC_STATIC, VORL_MAKER_COPYRIGHT).At(40, 25).Size(119, 8).Flags(WS_GROUP),
-            DefPushButton(IDOK, "OK").At(178, 7).Size(50, 14).Flags(WS_GROUP | WS_TABSTOP),
-            Static(IDC_STATIC, VORL_MAKER_AUTHOR).At(40, 40).Size(123, 8).Flags(WS_GROUP),
-            GroupBox(VORL_MAKER_CONTACT_CAPTION).At(20, 55).Size(190, 25),
-            Static(IDC_STATIC, VORL_MAKER_CONTACT).At(80, 65).Size(82, 8).Flags(WS_GROUP),
+            tmpl::Icon("#128").At(11, 17).Size(21, 20),
+            tmpl::Static(IDC_STATIC, "Vorl verze " VORL_VERSION)
+                .At(40, 10)
+                .Size(119, 8)
+                .Flags(WS_GROUP),
+            tmpl::Static(IDC_STATIC, VORL_MAKER_COPYRIGHT).At(40, 25).Size(119, 8).Flags(WS_GROUP),
+            tmpl::DefPushButton(IDOK, "OK").At(178, 7).Size(50, 14).Flags(WS_GROUP | WS_TABSTOP),
+            tmpl::Static(IDC_STATIC, VORL_MAKER_AUTHOR).At(40, 40).Size(123, 8).Flags(WS_GROUP),
+            tmpl::GroupBox(VORL_MAKER_CONTACT_CAPTION).At(20, 55).Size(190, 25),
+            tmpl::Static(IDC_STATIC, VORL_MAKER_CONTACT).At(80, 65).Size(82, 8).Flags(WS_GROUP),
         },
 };

@@ -13,55 +13,61 @@ const DialogTemplate kVorlDialog{
     .pointSize = 8,
     .controls =
         {
-            PushButton(IDC_THROW, "&Hoď").At(90, 110).Size(50, 14).Flags(WS_GROUP | WS_TABSTOP),
-            RadioButton(IDC_TYPE_D4, "         ").At(25, 20).Size(20, 8).Flags(WS_GROUP),
-            RadioButton(IDC_TYPE_D6, "").At(25, 35).Size(20, 8),
-            RadioButton(IDC_TYPE_D8, "").At(25, 50).Size(20, 8),
-            RadioButton(IDC_TYPE_D10, "").At(25, 65).Size(20, 8),
-            RadioButton(IDC_TYPE_D100, "").At(25, 80).Size(20, 8),
-            Edit(IDC_COUNT)
+            tmpl::PushButton(IDC_THROW, "&Hoď")
+                .At(90, 110)
+                .Size(50, 14)
+                .Flags(WS_GROUP | WS_TABSTOP),
+            tmpl::RadioButton(IDC_TYPE_D4, "         ").At(25, 20).Size(20, 8).Flags(WS_GROUP),
+            tmpl::RadioButton(IDC_TYPE_D6, "").At(25, 35).Size(20, 8),
+            tmpl::RadioButton(IDC_TYPE_D8, "").At(25, 50).Size(20, 8),
+            tmpl::RadioButton(IDC_TYPE_D10, "").At(25, 65).Size(20, 8),
+            tmpl::RadioButton(IDC_TYPE_D100, "").At(25, 80).Size(20, 8),
+            tmpl::Edit(IDC_COUNT)
                 .At(85, 25)
                 .Size(45, 12)
                 .Flags(WS_GROUP | WS_TABSTOP | ES_NUMBER)
-                .Named("Počet kostek:"),
-            Edit(IDC_FROM).At(100, 55).Size(40, 12).Flags(WS_GROUP | WS_TABSTOP).Named("Od:"),
-            Edit(IDC_TO).At(100, 75).Size(40, 12).Flags(WS_GROUP | WS_TABSTOP).Named("Do:"),
-            Edit(IDC_RESULT)
+                .Label("Počet kostek:"),
+            tmpl::Edit(IDC_FROM).At(100, 55).Size(40, 12).Flags(WS_GROUP | WS_TABSTOP).Label("Od:"),
+            tmpl::Edit(IDC_TO).At(100, 75).Size(40, 12).Flags(WS_GROUP | WS_TABSTOP).Label("Do:"),
+            tmpl::Edit(IDC_RESULT)
                 .At(25, 110)
                 .Size(40, 12)
                 .Flags(WS_GROUP | WS_TABSTOP | ES_READONLY | ES_NUMBER)
-                .Named("Hod:"),
-            DefPushButton(IDOK, "&Konec").At(55, 140).Size(50, 14).Flags(WS_GROUP | WS_TABSTOP),
-            GroupBox("Hod:").At(15, 100).Size(135, 30),
-            GroupBox("Nastav rozsah").At(15, 10).Size(135, 90),
-            GroupBox("Počet kostek:").At(70, 15).Size(75, 30),
-            GroupBox("Rozsah").At(70, 45).Size(75, 50),
-            Static(IDC_STATIC, "Od:").At(80, 55).Size(12, 8).Flags(WS_GROUP),
-            Static(IDC_STATIC, "Do:").At(80, 75).Size(12, 8).Flags(WS_GROUP),
-            Static(IDC_LABEL_D4, "Static")
+                .Label("Hod:"),
+            tmpl::DefPushButton(IDOK, "&Konec")
+                .At(55, 140)
+                .Size(50, 14)
+                .Flags(WS_GROUP | WS_TABSTOP),
+            tmpl::GroupBox("Hod:").At(15, 100).Size(135, 30),
+            tmpl::GroupBox("Nastav rozsah").At(15, 10).Size(135, 90),
+            tmpl::GroupBox("Počet kostek:").At(70, 15).Size(75, 30),
+            tmpl::GroupBox("Rozsah").At(70, 45).Size(75, 50),
+            tmpl::Static(IDC_STATIC, "Od:").At(80, 55).Size(12, 8).Flags(WS_GROUP),
+            tmpl::Static(IDC_STATIC, "Do:").At(80, 75).Size(12, 8).Flags(WS_GROUP),
+            tmpl::Static(IDC_LABEL_D4, "Static")
                 .At(45, 20)
                 .Size(20, 8)
                 .Flags(WS_GROUP | SS_NOTIFY)
-                .Names(IDC_TYPE_D4),
-            Static(IDC_LABEL_D6, "Static")
+                .LabelFor(IDC_TYPE_D4),
+            tmpl::Static(IDC_LABEL_D6, "Static")
                 .At(45, 35)
                 .Size(20, 8)
                 .Flags(WS_GROUP | SS_NOTIFY)
-                .Names(IDC_TYPE_D6),
-            Static(IDC_LABEL_D8, "Static")
+                .LabelFor(IDC_TYPE_D6),
+            tmpl::Static(IDC_LABEL_D8, "Static")
                 .At(45, 50)
                 .Size(20, 8)
                 .Flags(WS_GROUP | SS_NOTIFY)
-                .Names(IDC_TYPE_D8),
-            Static(IDC_LABEL_D10, "Static")
+                .LabelFor(IDC_TYPE_D8),
+            tmpl::Static(IDC_LABEL_D10, "Static")
                 .At(45, 65)
                 .Size(20, 8)
                 .Flags(WS_GROUP | SS_NOTIFY)
-                .Names(IDC_TYPE_D10),
-            Static(IDC_LABEL_D100, "Static")
+                .LabelFor(IDC_TYPE_D10),
+            tmpl::Static(IDC_LABEL_D100, "Static")
                 .At(45, 80)
                 .Size(20, 8)
                 .Flags(WS_GROUP | SS_NOTIFY)
-                .Names(IDC_TYPE_D100),
+                .LabelFor(IDC_TYPE_D100),
         },
 };

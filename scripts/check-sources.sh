@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks what the layout of the code promises: every source formatted, Qt only where the folders
-# say, the throw engine on the standard library alone, and no circle of includes.
+# say, the throw engine on the standard library alone, no circle of includes, and no include
+# across a layer that the build would let through.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 failed=0
@@ -33,4 +34,11 @@ for file in engine/*; do
 done
 
 python3 scripts/include_cycles.py || fail "a circle of includes"
+
+# The layers as the build holds them: each target compiles against its own include root, which
+# reaches no header that a layer below keeps to itself and none of a layer above.
+probe_build=build-include-probe
+cmake -S . -B "$probe_build" -G Ninja -DBUILD_TESTING=OFF -DCMAKE_EXPORT_COMPILE_COMMANDS=ON \
+    >/dev/null || fail "cannot configure $probe_build"
+python3 scripts/include_probe.py "$probe_build" || fail "a layer reaches a header it may not"
 exit "$failed"

@@ -31,15 +31,15 @@ for patch in "${patches[@]}"; do
     name=$(basename "$patch" .patch)
     tests=$(sed -n 's/^# tests: //p' "$patch")
     started=$SECONDS
-    if ! patch -s -p1 -d "$source" --dry-run <"$patch" >/dev/null; then
+    if ! patch -s --no-backup-if-mismatch -p1 -d "$source" --dry-run <"$patch" >/dev/null; then
         echo "mutants: $patch no longer applies; update it to the code it breaks" >&2
         exit 1
     fi
     echo "$patch" >"$applied"
-    patch -s -p1 -d "$source" <"$patch"
+    patch -s --no-backup-if-mismatch -p1 -d "$source" <"$patch"
     killer=
     if ! cmake --build "$build" --target "${targets[@]}" >"$scratch/$name.log" 2>&1; then
-        patch -s -R -p1 -d "$source" <"$patch"
+        patch -s --no-backup-if-mismatch -R -p1 -d "$source" <"$patch"
         echo "mutants: $patch does not build (build-mutants/$name.log); a mutant must" >&2
         exit 1
     elif ! ctest --test-dir "$build" -R "$tests" -LE e2e -E '^end_to_end' -j "$(nproc)" \
@@ -48,7 +48,7 @@ for patch in "${patches[@]}"; do
             "$scratch/$name.log" | head -n 1)
         [ -n "$killer" ] || killer="(ctest failed)"
     fi
-    patch -s -R -p1 -d "$source" <"$patch"
+    patch -s --no-backup-if-mismatch -R -p1 -d "$source" <"$patch"
     cmake --build "$build" --target "${targets[@]}" >/dev/null
     rm "$applied"
     if [ -z "$killer" ]; then

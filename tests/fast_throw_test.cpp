@@ -11,6 +11,8 @@ namespace vorl {
 namespace {
 
 constexpr int kDice[] = {4, 6, 8, 10, 100};
+// The engine's column stride L, from which on it sums columns instead of drawing one by one.
+constexpr std::uint32_t kStride = std::uint32_t{1} << 21;
 // The dice and two sides whose column sums take 32 bits.
 constexpr int kDiceAndWideSides[] = {4, 6, 8, 10, 100, 129, 1000};
 
@@ -27,14 +29,14 @@ std::uint64_t PlainRemainders(std::uint32_t seed, std::uint64_t count, int sides
 // of L is an edge too) and multiples of L; for every die, for sides of no die, and on
 // both sides of 128, above which the column sums take 32 bits.
 TEST(FastThrow, SumOfRemaindersEqualsThePlainLoop) {
-    constexpr std::uint64_t L = kColumnSumThreshold;
-    const std::uint64_t counts[] = {
+    constexpr std::uint32_t L = kStride;
+    const std::uint32_t counts[] = {
         0,     1,         L - 1,         L,         L + 1,   L + L / 2, L + L / 2 + 1, 2 * L - 1,
         2 * L, 2 * L + 1, 5 * L + 12345, 9 * L + 1, 12345678};
     const int sides[] = {4, 6, 8, 10, 100, 1, 3, 7, 128, 129, 32767, 32768, 40000};
     for (int m : sides) {
-        for (std::uint64_t count : counts) {
-            const std::uint32_t seed = std::uint32_t(count * 2654435761u + std::uint64_t(m));
+        for (std::uint32_t count : counts) {
+            const std::uint32_t seed = count * 2654435761u + std::uint32_t(m);
             ASSERT_EQ(SumOfRemainders(seed, count, m), PlainRemainders(seed, count, m))
                 << "sides " << m << " count " << count;
         }
@@ -45,26 +47,19 @@ TEST(FastThrow, SumOfRemaindersEqualsThePlainLoop) {
 // 15-bit value 2^17 times. A count just short of a period is the period without its last draws;
 // its columns go once round their orbits (2^10 draws) and nearly once more, for the dice and
 // for sides whose column sums take 32 bits.
-TEST(FastThrow, CountsNearAndBeyondAPeriodAgreeWithWholePeriods) {
+TEST(FastThrow, CountsJustShortOfAPeriodAreThePeriodWithoutItsLastDraws) {
     constexpr std::uint64_t kPeriod = std::uint64_t{1} << 32;
-    constexpr std::uint64_t L = kColumnSumThreshold;
+    constexpr std::uint32_t L = kStride;
     for (int m : kDiceAndWideSides) {
         std::uint64_t period = 0;
         for (std::uint64_t v = 0; v <= std::uint64_t(DieRandom::kMax); ++v)
             period += v % std::uint64_t(m);
         period <<= 17;
-        for (std::uint64_t rest :
-             {std::uint64_t{0}, std::uint64_t{12345}, L - 5, L + 1, 5 * L + 3}) {
-            const std::uint32_t seed = std::uint32_t(rest) * 31u + std::uint32_t(m);
-            EXPECT_EQ(SumOfRemainders(seed, kPeriod + rest, m),
-                      period + PlainRemainders(seed, rest, m))
-                << "d" << m << " 2^32 + " << rest;
-            EXPECT_EQ(SumOfRemainders(seed, 3 * kPeriod + rest, m),
-                      3 * period + PlainRemainders(seed, rest, m))
-                << "d" << m << " 3 * 2^32 + " << rest;
-            if (rest == 0) continue;
+        for (std::uint32_t rest :
+             {std::uint32_t{1}, std::uint32_t{12345}, L - 5, L + 1, 5 * L + 3}) {
+            const std::uint32_t seed = rest * 31u + std::uint32_t(m);
             const std::uint32_t lastDraws = DieRandomJump(kPeriod - rest).Apply(seed);
-            EXPECT_EQ(SumOfRemainders(seed, kPeriod - rest, m),
+            EXPECT_EQ(SumOfRemainders(seed, std::uint32_t(kPeriod - rest), m),
                       period - PlainRemainders(lastDraws, rest, m))
                 << "d" << m << " 2^32 - " << rest;
         }
@@ -72,7 +67,7 @@ TEST(FastThrow, CountsNearAndBeyondAPeriodAgreeWithWholePeriods) {
 }
 
 TEST(FastThrow, ThrowEqualsThePlainThrowAndMovesTheGeneratorAsFar) {
-    constexpr int L = int(kColumnSumThreshold);
+    constexpr int L = int(kStride);
     // Around 2^16 the plain loop hands over to the table of remainders.
     const int counts[] = {
         -5,    -1, 0,     1,       7,         (1 << 16) - 1, 1 << 16, (1 << 16) + 1,

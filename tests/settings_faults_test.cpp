@@ -280,7 +280,7 @@ TEST_F(SettingsFaults, AFolderTheWriterMayNotWriteStoresNothingAndSaysWhy) {
     ASSERT_EQ(chmod(logs.path().toLocal8Bit().constData(), 0777), 0);
     EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "--as-user", "65534", "nhod=4"}, errorLog)), 1);
     const std::string said = ReadFile(QString::fromStdString(errorLog));
-    EXPECT_EQ(said, "vorl: settings not stored: cannot open the lock " + LockPath() +
+    EXPECT_EQ(said, "vorl.settings: settings not stored: cannot open the lock " + LockPath() +
                         ": Permission denied\n");
     EXPECT_EQ(Read(), "[ZERURE]\nnhod=2\n");
 }

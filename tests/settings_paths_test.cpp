@@ -1,13 +1,13 @@
 // Where the settings go: through symlinked folders and chains of links, by the XDG rules, and
 // what a store says when it cannot store.
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <climits>
@@ -15,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/settings/profile.h"
 #include "platform/settings/settings_file.h"
@@ -22,34 +23,24 @@
 
 namespace {
 
-// Keeps what the code under test writes to stderr while it lives.
-class StderrCapture {
+// Keeps the lines of the settings store's logging category while it lives.
+class SettingsLines {
 public:
-    StderrCapture() : m_saved(dup(2)) {
-        std::fflush(stderr);
-        std::FILE* file = std::tmpfile();
-        m_file = file;
-        dup2(fileno(file), 2);
+    SettingsLines() : m_previous(qInstallMessageHandler(Keep)) { s_lines = &m_lines; }
+    ~SettingsLines() {
+        qInstallMessageHandler(m_previous);
+        s_lines = nullptr;
     }
-    ~StderrCapture() { Restore(); }
-    std::string Text() {
-        Restore();
-        std::string text;
-        std::rewind(m_file);
-        for (int c; (c = std::fgetc(m_file)) != EOF;) text += char(c);
-        return text;
-    }
+    const std::string& Text() const { return m_lines; }
 
 private:
-    void Restore() {
-        if (m_saved < 0) return;
-        std::fflush(stderr);
-        dup2(m_saved, 2);
-        close(m_saved);
-        m_saved = -1;
+    static void Keep(QtMsgType, const QMessageLogContext& context, const QString& text) {
+        if (s_lines && context.category && std::string_view(context.category) == "vorl.settings")
+            *s_lines += text.toStdString() + "\n";
     }
-    int m_saved;
-    std::FILE* m_file;
+    static inline std::string* s_lines = nullptr;
+    std::string m_lines;
+    QtMessageHandler m_previous;
 };
 
 // Sets an environment variable, or unsets it for nullopt, until the end of the scope.
@@ -88,11 +79,11 @@ protected:
         struct stat status {};
         return lstat(path.c_str(), &status) == 0;
     }
-    // Stores nhod=<value> with the configuration folder at `config`; what it said on stderr.
+    // Stores nhod=<value> with the configuration folder at `config`; what it said.
     static std::string Store(const std::optional<std::string>& config, const char* value,
                              BOOL expected) {
         EnvironmentVariable xdg("XDG_CONFIG_HOME", config);
-        StderrCapture said;
+        SettingsLines said;
         EXPECT_EQ(WritePrivateProfileString("ZERURE", "nhod", value, "vorl.ini"), expected);
         return said.Text();
     }
@@ -154,7 +145,7 @@ TEST_F(SettingsPaths, AFailedStoreSaysWhereAndWhyInOneLine) {
     const struct {
         const char* what;
         std::string config;
-        std::string said;  // in the one line, after "vorl: settings not stored: "
+        std::string said;  // in the one line, after "settings not stored: "
     } cases[] = {
         {"a plain file as the folder", home + "/plain", "cannot use " + home + "/plain: Not a"},
         {"a plain file on the way", home + "/plain/config", home + "/plain/config: Not a"},
@@ -169,7 +160,7 @@ TEST_F(SettingsPaths, AFailedStoreSaysWhereAndWhyInOneLine) {
     for (const auto& c : cases) {
         const std::string said = Store(c.config, "5", FALSE);
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
-        EXPECT_TRUE(said.starts_with("vorl: settings not stored: ")) << c.what << ": " << said;
+        EXPECT_TRUE(said.starts_with("settings not stored: ")) << c.what << ": " << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
     }
     EXPECT_EQ(Read(home + "/plain"), "not a folder");

@@ -26,8 +26,8 @@ protected:
     void SetUp() override {
         ASSERT_TRUE(m_home.isValid());
         qputenv("XDG_CONFIG_HOME", m_home.path().toUtf8());
-        m_app.m_pszAppName = "vorl";
-        m_app.m_pszHelpFilePath =
+        m_app.m_strAppName = "vorl";
+        m_app.m_strHelpFilePath =
             (QCoreApplication::applicationDirPath() + "/vorl.HLP").toStdString();
     }
     void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
@@ -165,7 +165,7 @@ TEST_F(VorlRun, F1AsksOneHelpViewerForTheTopicOfTheDialogInFront) {
         PressKey(dlg, Qt::Key_F1);
     });
     // The run's end closed the viewer, so everything it was told is in the record.
-    const QByteArray expected = QByteArray::fromStdString("started " + m_app.m_pszHelpFilePath +
+    const QByteArray expected = QByteArray::fromStdString("started " + m_app.m_strHelpFilePath +
                                                           "\nstarted 131174\n131172\n131174\n");
     QFile asked(record);
     ASSERT_TRUE(asked.open(QIODevice::ReadOnly));

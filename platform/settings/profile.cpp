@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <variant>
 
 #include "platform/settings/settings_file.h"
+#include "platform/settings/settings_log.h"
 #include "platform/settings/settings_path.h"
 #include "platform/text/ini_text.h"
 
@@ -15,7 +15,7 @@ namespace {
 ProfileBatch* g_openBatch = nullptr;
 
 void Say(const std::string& line) {
-    std::fprintf(stderr, "vorl: %s\n", line.c_str());
+    qCWarning(lcSettings, "%s", line.c_str());
 }
 
 // The settings file's path as given: a bare name lives in the configuration folder, which a

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/types.h"
+#include "platform/base/types.h"
 
 // Settings files of the INI kind. A bare file name lives in the user's configuration directory
 // ($XDG_CONFIG_HOME when absolute, else ~/.config). Symlinks are followed as the kernel follows
@@ -20,7 +20,8 @@ std::int64_t GetPrivateProfileInt64(const char* section, const char* key, std::i
 
 // Stores the value text of the key. The file is replaced atomically under a lock, so that it
 // holds either the old or the new text, never a part. A read-only file is left alone and gives
-// FALSE, as does any other failure, which is said in one line on stderr. A section, key or value
+// FALSE, as does any other failure, which is said in one line of the logging category
+// vorl.settings. A section, key or value
 // that could not be read back as it is (a line end, "]" in the section, "=", "[" or "]" in the
 // key) gives FALSE and stores nothing. While a ProfileBatch is open the key joins it instead, and
 // the call gives TRUE.
@@ -40,7 +41,7 @@ public:
     ProfileBatch& operator=(const ProfileBatch&) = delete;
 
     // Stores what was collected; TRUE when all of it reached its files. What failed is said in
-    // one line on stderr.
+    // one line of the logging category vorl.settings.
     BOOL Commit();
 
 private:

@@ -49,10 +49,6 @@ inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 
-// Message box flags.
-inline constexpr UINT MB_OK = 0x0000;
-inline constexpr UINT MB_ICONEXCLAMATION = 0x0030;
-
 // Window icons.
 inline constexpr int ICON_SMALL = 0;
 inline constexpr int ICON_BIG = 1;
