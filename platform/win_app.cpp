@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/end_of_run.h"
@@ -19,9 +20,15 @@ namespace {
 CWinApp* g_app = nullptr;
 
 // While the application starts: the platform plugin's complaints are held back, and a start that
-// cannot reach any display ends the program with one line instead of Qt's abort.
+// cannot reach any display ends the program with one line instead of Qt's abort. A start that
+// succeeds passes them on as they came.
 QtMessageHandler g_defaultMessages = nullptr;
-QString g_platformComplaint;
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> g_platformComplaints;
 
 void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const bool fromPlatform =
@@ -29,13 +36,15 @@ void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QS
     if (type == QtFatalMsg) {
         QByteArray display = qgetenv("WAYLAND_DISPLAY");
         if (display.isEmpty()) display = qgetenv("DISPLAY");
-        std::fprintf(stderr, "vorl: cannot open the display %s: %s\n",
-                     display.isEmpty() ? "(none is set)" : display.constData(),
-                     qPrintable(g_platformComplaint.isEmpty() ? text : g_platformComplaint));
+        std::fprintf(
+            stderr, "vorl: cannot open the display %s: %s\n",
+            display.isEmpty() ? "(none is set)" : display.constData(),
+            // The first complaint says why.
+            qPrintable(g_platformComplaints.empty() ? text : g_platformComplaints.front().text));
         std::_Exit(1);
     }
     if (fromPlatform) {
-        if (g_platformComplaint.isEmpty()) g_platformComplaint = text;  // the first says why
+        g_platformComplaints.push_back({type, context.category, text});
         return;
     }
     g_defaultMessages(type, context, text);
@@ -93,6 +102,11 @@ int AfxWinMain(int argc, char** argv) {
     g_defaultMessages = qInstallMessageHandler(StartupMessages);
     QApplication application(programNameOnly, argv);
     qInstallMessageHandler(g_defaultMessages);
+    for (const HeldMessage& held : g_platformComplaints) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        g_defaultMessages(held.type, context, held.text);
+    }
+    g_platformComplaints.clear();
     InstallTranslations(QLocale());
     InstallEndOfRunRequests();
     CWinApp* app = AfxGetApp();
