@@ -4,4 +4,4 @@
 #define VORL_MAKER_COPYRIGHT "© 2026 autoři programu Vorl"
 #define VORL_MAKER_AUTHOR "Napsali autoři programu Vorl."
 #define VORL_MAKER_CONTACT_CAPTION "Kontakt"
-#define VORL_MAKER_CONTACT "vorl@example.org"
+#define VORL_MAKER_CONTACT "vorl@vorl.cz"

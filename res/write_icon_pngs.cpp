@@ -1,7 +1,6 @@
 // Writes the icon's pixel images as PNG files for the desktop's icon theme:
 //   write_icon_pngs <folder>   ->   <folder>/<size>.png
 
-#include <QGuiApplication>
 #include <QImage>
 
 #include "res/vorl_icon_images.h"
