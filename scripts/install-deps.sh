@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Vorl need. Safe to run again:
-# it only calls apt-get when something is missing.
+# Installs the Debian packages that building, running and testing Vorl need, or the packages
+# named as its arguments. Safe to run again: it only calls apt-get when something is missing.
+#   install-deps.sh [package...]
 set -euo pipefail
 
-packages=(
+packages=("$@")
+[ $# -gt 0 ] || packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core
     googletest libgtest-dev libgmock-dev
@@ -11,13 +13,19 @@ packages=(
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xdotool openbox x11-utils xclip
     dbus at-spi2-core python3-pyatspi
-    g++-aarch64-linux-gnu qemu-user
+    debhelper lintian devscripts xauth
 )
 
+# A name without an architecture means this machine's own, where another one's is installed too.
+native=$(dpkg --print-architecture)
+installed() {
+    dpkg-query -W -f='${binary:Package}\t${Status}\n' "$1" 2>/dev/null |
+        awk -F'\t' -v name="$1" -v native="$1:$native" \
+            '($1 == name || $1 == native) && $2 == "install ok installed" { found = 1 } END { exit !found }'
+}
 missing=()
 for package in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$' ||
-        missing+=("$package")
+    installed "$package" || missing+=("$package")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 

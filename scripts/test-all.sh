@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, checks the sources' layout and formatting, builds, and runs every
 # test: the suite as shipped, the deliberate faults it must catch, the same suite built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, short runs of the fuzz targets, the throw
-# engine built for arm64 and run under qemu-user, and the Debian package, unpacked and started
-# (installed and removed again only under CI=true).
+# AddressSanitizer and UndefinedBehaviorSanitizer, short runs of the fuzz targets, the Debian
+# package (built twice to the same bytes, checked, unpacked and started; installed and removed
+# again only under CI=true), and the whole program cross-built for arm64 and run under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -32,5 +32,5 @@ ctest --preset fuzz -j "$jobs"
 
 # Last, with the sanitizers off again in the tree that is packaged.
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
+bash scripts/test-package.sh
 bash scripts/test-arm64.sh
-bash tests/e2e/package_check.sh build

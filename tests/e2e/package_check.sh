@@ -4,33 +4,38 @@
 # entry's command. Nothing is installed on this machine: the package is unpacked into a folder.
 # Under CI=true it is also installed with apt-get and removed without a trace, but only on a
 # machine where no vorl package was installed before.
-#   package_check.sh <build folder>
-build=$(realpath "$1")
+#   package_check.sh <vorl_*.deb>
+deb=$(realpath "$1")
 source "$(dirname "$0")/x_session.sh"
-
-rm -f "$build"/vorl_*.deb
-(cd "$build" && cpack -G DEB >"$work/cpack.log") || fail "cpack: $(cat "$work/cpack.log")"
-deb=$(ls "$build"/vorl_*.deb)
 echo "package: $deb"
 
 root="$work/root"
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb cannot unpack $deb"
-for path in usr/bin/vorl usr/lib/vorl/vorl usr/lib/vorl/vorl-help usr/lib/vorl/vorl.HLP \
-    usr/share/applications/vorl.desktop usr/share/man/man6/vorl.6 usr/share/man/cs/man6/vorl.6 \
-    usr/share/icons/hicolor/32x32/apps/vorl.png usr/share/icons/hicolor/scalable/apps/vorl.svg; do
+programs=$(cd "$root" && echo usr/lib/*/vorl)
+for path in usr/games/vorl "$programs/vorl" "$programs/vorl-help" "$programs/vorl.HLP" \
+    usr/share/applications/vorl.desktop usr/share/man/man6/vorl.6.gz usr/share/man/cs/man6/vorl.6.gz \
+    usr/share/icons/hicolor/32x32/apps/vorl.png usr/share/icons/hicolor/scalable/apps/vorl.svg \
+    usr/share/doc/vorl/copyright usr/share/doc/vorl/changelog.gz; do
     [ -e "$root/$path" ] || fail "the package lacks /$path: $(dpkg-deb -c "$deb")"
 done
 desktop-file-validate "$root/usr/share/applications/vorl.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "AppStream metadata"
-for page in "$root/usr/share/man/man6/vorl.6" "$root/usr/share/man/cs/man6/vorl.6"; do
+for page in "$root/usr/share/man/man6/vorl.6.gz" "$root/usr/share/man/cs/man6/vorl.6.gz"; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
     [ -z "$warnings" ] || fail "man $page: $warnings"
 done
+# One version everywhere: the package's, from the changelog.
+version=$(dpkg-deb -f "$deb" Version)
+heading=$(zcat "$root/usr/share/man/man6/vorl.6.gz" | sed -n 1p)
+[[ "$heading" == *"\"Vorl $version\""* ]] || fail "the manual page is not of version $version: $heading"
+grep -qF "<release version=\"$version\"" "$root"/usr/share/metainfo/*.metainfo.xml ||
+    fail "the metadata's release is not $version"
 command=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/vorl.desktop")
 
-# Runs the menu entry's command from the folder that holds `bin/` and closes the dialog again.
+# Runs the menu entry's command with the games folder on the path, as a desktop session has it,
+# and closes the dialog again.
 start_and_close() {
-    PATH="$1/bin:$PATH" $command >"$work/vorl.log" 2>&1 &
+    PATH="$1/games:$PATH" $command >"$work/vorl.log" 2>&1 &
     pids+=($!)
     local window
     window=$(wait_window Zerure)
@@ -61,6 +66,8 @@ DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y "$deb" >"$work
     fail "apt-get install: $(tail -5 "$work/install.log")"
 mapfile -t files < <(dpkg -L vorl | while read -r path; do [ -d "$path" ] || echo "$path"; done)
 start_and_close /usr
+AUTOPKGTEST_TMP="$work/autopkgtest" bash -c 'mkdir "$AUTOPKGTEST_TMP" && exec "$0"' \
+    "$(dirname "$0")/../../debian/tests/start-and-close" || fail "the autopkgtest"
 purge || fail "apt-get remove: $(tail -5 "$work/remove.log")"
 trap cleanup EXIT
 for path in "${files[@]}"; do
