@@ -27,9 +27,12 @@ extern char** environ;
 
 namespace {
 
-// Starts the writer with its stderr in `errorLog` when one is given.
+// Starts the writer with its stderr in `errorLog` when one is given; in a cross build it runs
+// under the emulator that runs the tests.
 pid_t StartWriter(const std::vector<std::string>& arguments, const std::string& errorLog = {}) {
-    std::vector<char*> argv{const_cast<char*>(PROFILE_WRITER)};
+    std::vector<char*> argv;
+    if (*PROFILE_WRITER_EMULATOR) argv.push_back(const_cast<char*>(PROFILE_WRITER_EMULATOR));
+    argv.push_back(const_cast<char*>(PROFILE_WRITER));
     for (const std::string& argument : arguments)
         argv.push_back(const_cast<char*>(argument.c_str()));
     argv.push_back(nullptr);
@@ -39,7 +42,7 @@ pid_t StartWriter(const std::vector<std::string>& arguments, const std::string& 
         posix_spawn_file_actions_addopen(&actions, 2, errorLog.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0644);
     pid_t pid = 0;
-    const int failed = posix_spawn(&pid, PROFILE_WRITER, &actions, nullptr, argv.data(), environ);
+    const int failed = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     return failed ? -1 : pid;
 }
