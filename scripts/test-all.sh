@@ -6,16 +6,25 @@
 # again only under CI=true), and the whole program cross-built for arm64 and run under qemu-user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# Each stage says how long it took, for whoever keeps the whole run within its budget.
+stage_start=$SECONDS
+stage() {
+    echo "=== stage '$1' took $((SECONDS - stage_start)) s" >&2
+    stage_start=$SECONDS
+}
 bash scripts/install-deps.sh
 bash scripts/check-sources.sh
+stage "installing and checking the sources"
 jobs=$(nproc)
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 
 bash scripts/build.sh
 ctest --preset default -j "$jobs"
+stage "the suite as shipped"
 # Every deliberate fault of tests/mutants/ must make the unit suites fail.
 bash scripts/mutants.sh
+stage "the mutation check"
 
 # Any report of a sanitizer ends its test with a failure; only leaks inside system libraries are
 # suppressed.
@@ -25,12 +34,16 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake --preset sanitize -DVORL_WERROR="$werror"
 cmake --build --preset sanitize
 ctest --preset sanitize -j "$jobs"
+stage "the sanitizers"
 
 cmake --preset fuzz -DVORL_WERROR="$werror"
 cmake --build --preset fuzz
 ctest --preset fuzz -j "$jobs"
+stage "fuzzing"
 
 # Last, with the sanitizers off again in the tree that is packaged.
 unset ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS
 bash scripts/test-package.sh
+stage "the Debian package"
 bash scripts/test-arm64.sh
+stage "arm64"
