@@ -58,7 +58,10 @@ void SetWindowTextIfChanged(CWnd* control, const CString& text) {
 template <class Integer>
 Integer ReadInteger(CDataExchange* pDX, CWnd* edit) {
     const std::optional<Integer> value = IntegerFromDialogText<Integer>(edit->GetWindowText());
-    if (!value) {
+    // Typing puts no sign into a field that takes digits only; a pasted one is no number for it.
+    const UINT style = edit->GetStyle();
+    const bool digitsOnly = (style & ES_NUMBER) && !(style & ES_READONLY);
+    if (!value || (digitsOnly && *value < 0)) {
         AfxMessageBox(AFX_IDP_PARSE_INT);
         pDX->Fail();
     }

@@ -39,6 +39,7 @@ public:
         return m_control && m_control->kind == ControlKind::AutoRadioButton;
     }
     BOOL IsEdit() const { return m_control && m_control->kind == ControlKind::Edit; }
+    UINT GetStyle() const { return m_control ? m_control->flags : 0; }
 
     CString GetWindowText() const;
     void SetWindowText(const CString& text);

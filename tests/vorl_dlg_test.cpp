@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
 
@@ -27,6 +29,19 @@ protected:
         return checks;
     }
     // Replaces the whole text of an edit field by typing, as a user does.
+    // Replaces the field's text with the clipboard's, as Ctrl+V does; an empty text empties it.
+    void Paste(UINT id, const QString& text) {
+        QLineEdit* edit = Edit(id);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty()) {
+            QTest::keyClick(edit, Qt::Key_Backspace);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        }
+    }
+
     void Retype(UINT id, const QString& text) {
         QLineEdit* edit = Edit(id);
         edit->setFocus();
@@ -190,21 +205,30 @@ TEST_F(MainDialog, DieThrowSumsWithinTheDerivedRange) {
     });
 }
 
-TEST_F(MainDialog, AnEmptiedFieldWarnsAtOnceAndShowsItsNumberAgain) {
+TEST_F(MainDialog, AnEmptiedFieldOrAPastedNegativeCountWarnsAtOnceAndShowsItsNumberAgain) {
     m_dlg.m_nDieType = -1;
     m_dlg.m_nFrom = -5;
     m_dlg.m_nTo = 5;
     RunModal(m_dlg, [&] {
         const struct {
             UINT id;
+            const char* pasted;
             const char* previous;
-        } fields[] = {{IDC_COUNT, "1"}, {IDC_FROM, "-5"}, {IDC_TO, "5"}};
+        } fields[] = {{IDC_COUNT, "", "1"}, {IDC_COUNT, "-5", "1"}, {IDC_FROM, "", "-5"},
+                      {IDC_TO, "", "5"}};
         for (const auto& field : fields) {
             MessageBoxAnswerer answerer;
-            Retype(field.id, "");
-            EXPECT_EQ(answerer.Texts(), QStringList{"Please enter an integer."}) << field.id;
+            Paste(field.id, field.pasted);
+            EXPECT_EQ(answerer.Texts(), QStringList{"Please enter an integer."})
+                << field.id << " '" << field.pasted << "'";
             EXPECT_EQ(Text(field.id), field.previous);
         }
+        EXPECT_EQ(m_dlg.m_nCount, 1);
+        // A count of none is a count.
+        MessageBoxAnswerer answerer;
+        Paste(IDC_COUNT, "0");
+        EXPECT_EQ(answerer.Texts(), QStringList{});
+        EXPECT_EQ(m_dlg.m_nCount, 0);
     });
 }
 
