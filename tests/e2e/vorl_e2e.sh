@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Vorl as a user meets it: start, pick a die by its notation, type a count, throw, close, and find
-# the settings again; Qt's own command-line options change nothing.
+# the settings again; Qt's own command-line options change nothing, and a pasted negative count
+# is refused.
 vorl=$1
 source "$(dirname "$0")/x_session.sh"
 
@@ -48,6 +49,15 @@ xdotool windowactivate --sync "$window"
 keys Tab
 count=$(copied_field)
 [ "$count" = 3 ] || fail "the count came back as '$count'"
+# A pasted sign makes no count: the integer message, then the count as it was.
+printf -- -5 | xclip -selection clipboard
+keys ctrl+a ctrl+v
+message=$(wait_window vorl)
+xdotool windowactivate --sync "$message"
+keys Return
+wait_gone vorl
+count=$(copied_field)
+[ "$count" = 3 ] || fail "after a pasted -5 the count shows '$count'"
 click_notation "$window" 1    # 3k4, where it stands unless the layout were mirrored
 keys Tab Tab
 to=$(copied_field)
