@@ -104,9 +104,22 @@ QWidget* CreateButton(const ControlTemplate& control, const QString& text, QWidg
     return button;
 }
 
+namespace {
+// A text wider than its field shows whole as the field's tooltip, as a clipped label's does. The
+// field draws its text inside its frame and a margin of 2 pixels a side.
+void ShowWholeTextWhenClipped(QLineEdit* edit) {
+    const int frame = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+    const QMargins margins = edit->textMargins();
+    const int room = edit->width() - 2 * frame - 4 - margins.left() - margins.right();
+    const QString text = edit->text();
+    edit->setToolTip(edit->fontMetrics().horizontalAdvance(text) > room ? text : QString());
+}
+}  // namespace
+
 QWidget* CreateEdit(const ControlTemplate& control, const QString& text, QWidget* parent) {
     auto* edit = new QLineEdit(text, parent);
     edit->setReadOnly(control.flags & ES_READONLY);
+    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { ShowWholeTextWhenClipped(edit); });
     return edit;
 }
 

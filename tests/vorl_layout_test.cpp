@@ -156,6 +156,26 @@ TEST_F(MainWindowLayout, ANotationTooLongForItsLabelShowsWholeAsATooltip) {
     });
 }
 
+TEST_F(MainWindowLayout, AFieldTooNarrowForItsNumberShowsItWholeAsATooltip) {
+    m_dlg.m_nDieType = -1;
+    m_dlg.m_nFrom = -5;
+    m_dlg.m_nTo = 5;
+    RunModal(m_dlg, [&] {
+        const struct {
+            UINT id;
+            std::int64_t value;
+            const char* tooltip;
+        } rows[] = {{IDC_RESULT, 108376621005, "108376621005"},
+                    {IDC_RESULT, 12, ""},
+                    {IDC_FROM, -2147483647, "-2147483647"},
+                    {IDC_TO, 5, ""}};
+        for (const auto& row : rows) {
+            m_dlg.GetDlgItem(row.id)->SetWindowText(std::to_string(row.value));
+            EXPECT_EQ(Widget(row.id)->toolTip(), row.tooltip) << row.value;
+        }
+    });
+}
+
 TEST_F(MainWindowLayout, TheFocusedButtonShowsTheFocusAndTakesTheDefaultFrame) {
     RunModal(m_dlg, [&] {
         auto* throwButton = static_cast<QPushButton*>(Widget(IDC_THROW));
