@@ -119,7 +119,8 @@ void ShowWholeTextWhenClipped(QLineEdit* edit) {
 QWidget* CreateEdit(const ControlTemplate& control, const QString& text, QWidget* parent) {
     auto* edit = new QLineEdit(text, parent);
     edit->setReadOnly(control.flags & ES_READONLY);
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] { ShowWholeTextWhenClipped(edit); });
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [edit] { ShowWholeTextWhenClipped(edit); });
     return edit;
 }
 

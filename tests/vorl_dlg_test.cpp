@@ -214,8 +214,8 @@ TEST_F(MainDialog, AnEmptiedFieldOrAPastedNegativeCountWarnsAtOnceAndShowsItsNum
             UINT id;
             const char* pasted;
             const char* previous;
-        } fields[] = {{IDC_COUNT, "", "1"}, {IDC_COUNT, "-5", "1"}, {IDC_FROM, "", "-5"},
-                      {IDC_TO, "", "5"}};
+        } fields[] = {
+            {IDC_COUNT, "", "1"}, {IDC_COUNT, "-5", "1"}, {IDC_FROM, "", "-5"}, {IDC_TO, "", "5"}};
         for (const auto& field : fields) {
             MessageBoxAnswerer answerer;
             Paste(field.id, field.pasted);
