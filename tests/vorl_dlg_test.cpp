@@ -28,20 +28,17 @@ protected:
         }
         return checks;
     }
-    // Replaces the whole text of an edit field by typing, as a user does.
     // Replaces the field's text with the clipboard's, as Ctrl+V does; an empty text empties it.
     void Paste(UINT id, const QString& text) {
+        if (text.isEmpty()) return Retype(id, text);
+        QGuiApplication::clipboard()->setText(text);
         QLineEdit* edit = Edit(id);
         edit->setFocus();
         edit->selectAll();
-        if (text.isEmpty()) {
-            QTest::keyClick(edit, Qt::Key_Backspace);
-        } else {
-            QGuiApplication::clipboard()->setText(text);
-            QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        }
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     }
 
+    // Replaces the whole text of an edit field by typing, as a user does.
     void Retype(UINT id, const QString& text) {
         QLineEdit* edit = Edit(id);
         edit->setFocus();
