@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLineEdit>
 
+#include "platform/accessible_controls.h"
 #include "platform/control_widgets.h"
 #include "platform/dialog_units.h"
 #include "platform/dialog_window.h"
@@ -21,6 +22,7 @@ void DialogWindow::CreateControls() {
         widget->installEventFilter(this);
         ConnectNotifications(*WindowSide::AddControl(m_dialog, layout, widget));
     }
+    RelateLabels();
     // The widgets stay in window order, which is also the order a screen reader walks; frames
     // let the pointer through to what lies under them. The focus moves in window order.
     QWidget* previous = nullptr;
@@ -32,6 +34,35 @@ void DialogWindow::CreateControls() {
     }
 }
 
+std::vector<CWnd*> DialogWindow::RadioGroupOf(CWnd& radio) const {
+    std::vector<CWnd*> group;
+    bool found = false;
+    for (const auto& control : ControlsOf(m_dialog)) {
+        if (control->IsGroupStart()) {
+            if (found) break;
+            group.clear();
+        }
+        if (control.get() == &radio) found = true;
+        if (control->IsRadioButton()) group.push_back(control.get());
+    }
+    return group;
+}
+
+// A frame that names a radio button names its whole group.
+void DialogWindow::RelateLabels() {
+    for (const auto& label : ControlsOf(m_dialog)) {
+        const ControlTemplate& layout = *TemplateOf(*label);
+        CWnd* named =
+            layout.labelForControl ? m_dialog.GetDlgItem(layout.labelForControl) : nullptr;
+        if (!named) continue;
+        const bool group = layout.kind == ControlKind::GroupBox && named->IsRadioButton();
+        for (CWnd* control : group ? RadioGroupOf(*named) : std::vector<CWnd*>{named})
+            RelateLabelToControl(WidgetOf(*label), WidgetOf(*control));
+    }
+}
+
+// The notifications are connected with the control as their receiver: Qt tells screen readers
+// that a control controls every other receiver of its signals, which the dialog is not.
 void DialogWindow::ConnectNotifications(CWnd& control) {
     const ControlTemplate& layout = *TemplateOf(control);
     CWnd* sender = &control;
@@ -43,15 +74,15 @@ void DialogWindow::ConnectNotifications(CWnd& control) {
         case ControlKind::PushButton:
         case ControlKind::DefPushButton:
             connect(static_cast<QAbstractButton*>(WidgetOf(control)), &QAbstractButton::clicked,
-                    this, [notify] { notify(BN_CLICKED); });
+                    WidgetOf(control), [notify] { notify(BN_CLICKED); });
             break;
         case ControlKind::AutoRadioButton:
             connect(static_cast<QAbstractButton*>(WidgetOf(control)), &QAbstractButton::clicked,
-                    this, [this, sender] { ClickRadio(*sender); });
+                    WidgetOf(control), [this, sender] { ClickRadio(*sender); });
             break;
         case ControlKind::Edit:
-            connect(static_cast<QLineEdit*>(WidgetOf(control)), &QLineEdit::textChanged, this,
-                    [notify] { notify(EN_CHANGE); });
+            connect(static_cast<QLineEdit*>(WidgetOf(control)), &QLineEdit::textChanged,
+                    WidgetOf(control), [notify] { notify(EN_CHANGE); });
             break;
         default:
             break;

@@ -114,17 +114,7 @@ void DialogWindow::ClickRadio(CWnd& radio) {
 }
 
 bool DialogWindow::MoveInRadioGroup(CWnd& radio, int step) {
-    std::vector<CWnd*> group;
-    const auto& controls = ControlsOf(m_dialog);
-    bool found = false;
-    for (const auto& control : controls) {
-        if (control->IsGroupStart()) {
-            if (found) break;
-            group.clear();
-        }
-        if (control.get() == &radio) found = true;
-        if (control->IsRadioButton()) group.push_back(control.get());
-    }
+    const std::vector<CWnd*> group = RadioGroupOf(radio);
     const auto at = std::find(group.begin(), group.end(), &radio);
     if (at == group.end()) return false;
     const std::ptrdiff_t size = std::ptrdiff_t(group.size());

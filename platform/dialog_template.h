@@ -33,7 +33,8 @@ struct ControlTemplate {
     const char* text = "";  // UTF-8; '&' marks the mnemonic of buttons
     int x = 0, y = 0, cx = 0, cy = 0;
     unsigned flags = 0;
-    // For screen readers: a fixed name, or, on a fixed text, the control its text is the label of.
+    // For screen readers: a fixed name, or, on a fixed text or a frame, the control it is the
+    // label of; a frame that names a radio button names its group.
     const char* accessibleName = nullptr;
     UINT labelForControl = 0;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <vector>
 
 #include "platform/dialog_template.h"
 
@@ -31,9 +32,11 @@ protected:
 private:
     void Centre();
     void CreateControls();
+    void RelateLabels();
     void ConnectNotifications(CWnd& control);
     bool HandleDialogKey(QKeyEvent* event);
     bool PressMnemonic(QChar letter);
+    std::vector<CWnd*> RadioGroupOf(CWnd& radio) const;
     bool MoveInRadioGroup(CWnd& radio, int step);
     void ClickRadio(CWnd& radio);
     void PressButton(UINT id);

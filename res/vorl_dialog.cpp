@@ -38,12 +38,16 @@ const DialogTemplate kVorlDialog{
                 .At(55, 140)
                 .Size(50, 14)
                 .Flags(WS_GROUP | WS_TABSTOP),
-            tmpl::GroupBox("Hod:").At(15, 100).Size(135, 30),
-            tmpl::GroupBox("Nastav rozsah").At(15, 10).Size(135, 90),
-            tmpl::GroupBox("Počet kostek:").At(70, 15).Size(75, 30),
+            tmpl::GroupBox("Hod:").At(15, 100).Size(135, 30).LabelFor(IDC_RESULT),
+            tmpl::GroupBox("Nastav rozsah").At(15, 10).Size(135, 90).LabelFor(IDC_TYPE_D4),
+            tmpl::GroupBox("Počet kostek:").At(70, 15).Size(75, 30).LabelFor(IDC_COUNT),
             tmpl::GroupBox("Rozsah").At(70, 45).Size(75, 50),
-            tmpl::Static(IDC_STATIC, "Od:").At(80, 55).Size(12, 8).Flags(WS_GROUP),
-            tmpl::Static(IDC_STATIC, "Do:").At(80, 75).Size(12, 8).Flags(WS_GROUP),
+            tmpl::Static(IDC_STATIC, "Od:")
+                .At(80, 55)
+                .Size(12, 8)
+                .Flags(WS_GROUP)
+                .LabelFor(IDC_FROM),
+            tmpl::Static(IDC_STATIC, "Do:").At(80, 75).Size(12, 8).Flags(WS_GROUP).LabelFor(IDC_TO),
             tmpl::Static(IDC_LABEL_D4, "Static")
                 .At(45, 20)
                 .Size(20, 8)

@@ -20,28 +20,31 @@ window=$(wait_window Zerure)
 
 tree=$(/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" "$(basename "$vorl")" Zerure) ||
     fail "no accessibility tree: $tree"
-expected='push button|Hoď
-radio button|1k4
-radio button|1k6|checked
-radio button|1k8
-radio button|1k10
-radio button|1k100
-text|Počet kostek:|editable
-text|Od:|editable
-text|Do:|editable
-text|Hod:|read-only
-push button|Konec
-panel|Hod:
-panel|Nastav rozsah
-panel|Počet kostek:
+# The die buttons are named by their frame first, then by their notations; each label and
+# frame names its control; a push button's shortcut is the mnemonic that presses it; nothing
+# claims to control the dialog.
+expected='push button|Hoď|Press=Alt+H
+radio button|1k4|labelled-by:Nastav rozsah,1k4|Press
+radio button|1k6|checked|labelled-by:Nastav rozsah,1k6|Press
+radio button|1k8|labelled-by:Nastav rozsah,1k8|Press
+radio button|1k10|labelled-by:Nastav rozsah,1k10|Press
+radio button|1k100|labelled-by:Nastav rozsah,1k100|Press
+text|Počet kostek:|editable|SetFocus
+text|Od:|editable|labelled-by:Od:|SetFocus
+text|Do:|editable|labelled-by:Do:|SetFocus
+text|Hod:|read-only|SetFocus
+push button|Konec|Press=Alt+K
+panel|Hod:|label-for:Hod:
+panel|Nastav rozsah|label-for:1k4,1k6,1k8,1k10,1k100
+panel|Počet kostek:|label-for:Počet kostek:
 panel|Rozsah
-label|Od:|read-only
-label|Do:|read-only
-label|1k4|read-only
-label|1k6|read-only
-label|1k8|read-only
-label|1k10|read-only
-label|1k100|read-only'
+label|Od:|read-only|label-for:Od:
+label|Do:|read-only|label-for:Do:
+label|1k4|read-only|label-for:1k4
+label|1k6|read-only|label-for:1k6
+label|1k8|read-only|label-for:1k8
+label|1k10|read-only|label-for:1k10
+label|1k100|read-only|label-for:1k100'
 [ "$tree" = "$expected" ] || fail "the window as a screen reader reads it:
 $tree"
 
