@@ -119,4 +119,6 @@ void CVorlDlg::OnThrow() {
         m_nResult = vorl::ThrowDice(m_random, vorl::GetSides(m_nDieType), m_nCount);
     }
     UpdateData(FALSE);
+    // Also a sum equal to the last one is news to someone who cannot see the field.
+    NotifyWinEvent(EVENT_OBJECT_LIVEREGIONCHANGED, GetDlgItem(IDC_RESULT));
 }

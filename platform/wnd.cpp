@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "platform/announcement.h"
 #include "platform/app_context.h"
 #include "platform/control_widgets.h"
 #include "platform/icon_resource.h"
@@ -167,4 +168,9 @@ void CWnd::SetIcon(HICON icon, BOOL bigIcon) {
             combined.addPixmap(part->icon.pixmap(size));
     }
     m_widget->setWindowIcon(combined);
+}
+
+void NotifyWinEvent(UINT event, CWnd* window) {
+    if (event == EVENT_OBJECT_LIVEREGIONCHANGED && window && window->m_widget)
+        AnnounceControl(window->m_widget);
 }

@@ -59,6 +59,7 @@ protected:
 
 private:
     friend class WindowSide;  // the Qt side, in platform/window_side.h
+    friend void NotifyWinEvent(UINT event, CWnd* window);
 
     struct CurrentMessage {
         UINT message = 0;
@@ -74,6 +75,10 @@ private:
     HICON m_icons[2] = {nullptr, nullptr};
     CurrentMessage m_current;
 };
+
+// Tells screen readers about a change to a window. EVENT_OBJECT_LIVEREGIONCHANGED speaks the
+// window's name and text, "Hod: 12", where the keyboard focus is, and leaves the focus there.
+void NotifyWinEvent(UINT event, CWnd* window);
 
 // The window whose control notifications are dropped while a field transfer runs on it.
 CWnd* AfxGetLockoutWindow();

@@ -49,6 +49,9 @@ inline constexpr UINT SC_CLOSE = 0xF060;
 inline constexpr UINT MF_STRING = 0x0000;
 inline constexpr UINT MF_SEPARATOR = 0x0800;
 
+// Accessibility events.
+inline constexpr UINT EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
+
 // Window icons.
 inline constexpr int ICON_SMALL = 0;
 inline constexpr int ICON_BIG = 1;
