@@ -12,7 +12,7 @@ packages=("$@")
     clang libclang-rt-14-dev clang-format python3
     dpkg-dev file desktop-file-utils appstream man-db
     xvfb xdotool openbox x11-utils xclip
-    dbus at-spi2-core python3-pyatspi
+    dbus at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     debhelper lintian devscripts xauth
 )
 

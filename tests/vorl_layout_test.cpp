@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <map>
 
 #include "dialogs/vorl_dlg.h"
 #include "platform/dialog_units.h"
@@ -254,6 +255,87 @@ TEST_F(MainWindowLayout, ScreenReadersMeetRadioButtonsInWindowOrder) {
         EXPECT_TRUE(d100->state().checked);
         EXPECT_FALSE(QAccessible::queryAccessibleInterface(Widget(IDC_TYPE_D6))->state().checked);
         EXPECT_EQ(m_dlg.GetDlgItem(IDC_TO)->GetWindowText(), "100");
+    });
+}
+
+// The names a control's relations of one kind point at, in order; a relation that points back at
+// the dialog would tell a screen reader that the control controls the whole window.
+QStringList RelatedNames(QWidget* control, QAccessible::Relation kind) {
+    QStringList names;
+    for (const auto& [other, relation] :
+         QAccessible::queryAccessibleInterface(control)->relations(kind)) {
+        names << other->text(QAccessible::Name);
+    }
+    return names;
+}
+
+TEST_F(MainWindowLayout, ScreenReadersHearEachControlWithItsLabelAndItsGroup) {
+    RunModal(m_dlg, [&] {
+        const struct {
+            UINT id;
+            QAccessible::Relation kind;
+            QStringList names;
+        } relations[] = {
+            // The frame names the group of dice first, then a notation names its button.
+            {IDC_TYPE_D4, QAccessible::Label, {"Nastav rozsah", "1k4"}},
+            {IDC_TYPE_D100, QAccessible::Label, {"Nastav rozsah", "1k100"}},
+            {IDC_LABEL_D10, QAccessible::Labelled, {"1k10"}},
+            {IDC_FROM, QAccessible::Label, {"Od:"}},
+            {IDC_TO, QAccessible::Label, {"Do:"}},
+            {IDC_THROW, QAccessible::Controlled, {}},
+            {IDOK, QAccessible::Controlled, {}},
+            {IDC_COUNT, QAccessible::Controlled, {}},
+            {IDC_TYPE_D6, QAccessible::Controlled, {}},
+        };
+        for (const auto& related : relations) {
+            EXPECT_EQ(RelatedNames(Widget(related.id), related.kind), related.names)
+                << "control " << related.id << ", relation " << related.kind;
+        }
+
+        // The frames are found among the controls by their captions.
+        std::map<QString, QStringList> framed;
+        for (const auto& control : ControlsOf(m_dlg)) {
+            if (TemplateOf(*control)->kind != ControlKind::GroupBox) continue;
+            QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(WidgetOf(*control));
+            framed[frame->text(QAccessible::Name)] =
+                RelatedNames(WidgetOf(*control), QAccessible::Labelled);
+        }
+        EXPECT_EQ(framed["Nastav rozsah"], QStringList({"1k4", "1k6", "1k8", "1k10", "1k100"}));
+        EXPECT_EQ(framed["Počet kostek:"], QStringList{"Počet kostek:"});
+        EXPECT_EQ(framed["Hod:"], QStringList{"Hod:"});
+        EXPECT_EQ(framed["Rozsah"], QStringList{});
+    });
+}
+
+TEST_F(MainWindowLayout, APushButtonsShortcutIsTheMnemonicThatPressesIt) {
+    RunModal(m_dlg, [&] {
+        const struct {
+            UINT id;
+            const char* name;
+            const char* shortcut;
+        } buttons[] = {{IDC_THROW, "Hoď", "Alt+H"}, {IDOK, "Konec", "Alt+K"}};
+        for (const auto& button : buttons) {
+            QAccessibleInterface* read = QAccessible::queryAccessibleInterface(Widget(button.id));
+            EXPECT_EQ(read->role(), QAccessible::Button);
+            EXPECT_EQ(read->text(QAccessible::Name), button.name);
+            EXPECT_EQ(read->text(QAccessible::Accelerator), button.shortcut);
+            QAccessibleActionInterface* actions = read->actionInterface();
+            ASSERT_NE(actions, nullptr);
+            const QString press = QAccessibleActionInterface::pressAction();
+            EXPECT_EQ(actions->actionNames().value(0), press) << button.name;
+            EXPECT_EQ(actions->keyBindingsForAction(press), QStringList{button.shortcut});
+        }
+        // The default frame is on the button that has the focus.
+        EXPECT_TRUE(
+            QAccessible::queryAccessibleInterface(Widget(IDC_THROW))->state().defaultButton);
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(Widget(IDOK))->state().defaultButton);
+
+        // A screen reader's press is a click: Hoď throws.
+        m_dlg.m_nResult = 0;
+        QAccessible::queryAccessibleInterface(Widget(IDC_THROW))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        EXPECT_GE(m_dlg.m_nResult, 1);
     });
 }
 

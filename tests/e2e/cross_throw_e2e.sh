@@ -13,13 +13,7 @@ faketime_for() { echo "/usr/lib/$1/faketime/libfaketime.so.1"; }
 
 # Clicks the notation of the third die row, 1k8's, at the label's centre (55 dialog units from
 # the left, 4 below the row's top at 50).
-click_eight() {
-    local info width height
-    info=$(xwininfo -id "$1")
-    width=$(awk '/Width:/ {print $2}' <<<"$info")
-    height=$(awk '/Height:/ {print $2}' <<<"$info")
-    xdotool mousemove --window "$1" $((width * 55 / 165)) $((height * 54 / 170)) click 1
-}
+click_eight() { click_dialog_units "$1" 55 54; }
 
 # Throws on one build, started by the command given, and leaves the sum in $thrown.
 throw_on() {

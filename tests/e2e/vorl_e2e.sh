@@ -7,13 +7,7 @@ source "$(dirname "$0")/x_session.sh"
 
 # Clicks the notation of a die row (1 to 5) where it stands: the label's centre, at 55 dialog
 # units from the left and 4 units below the row's top (20, 35, 50, 65, 80).
-click_notation() {
-    local info width height
-    info=$(xwininfo -id "$1")
-    width=$(awk '/Width:/ {print $2}' <<<"$info")
-    height=$(awk '/Height:/ {print $2}' <<<"$info")
-    xdotool mousemove --window "$1" $((width * 55 / 165)) $((height * (20 + 15 * ($2 - 1) + 4) / 170)) click 1
-}
+click_notation() { click_dialog_units "$1" 55 $((20 + 15 * ($2 - 1) + 4)); }
 
 "$vorl" >"$work/vorl.log" 2>&1 &
 pids+=($!)

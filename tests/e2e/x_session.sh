@@ -78,6 +78,15 @@ wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 # Windows mapped before the window manager runs may stay unmanaged.
 wait_for "the window manager" wm_announced
 
+# Clicks the main window where a point of its layout, in dialog units (165 x 170), stands.
+click_dialog_units() {
+    local info width height
+    info=$(xwininfo -id "$1")
+    width=$(awk '/Width:/ {print $2}' <<<"$info")
+    height=$(awk '/Height:/ {print $2}' <<<"$info")
+    xdotool mousemove --window "$1" $((width * $2 / 165)) $((height * $3 / 170)) click 1
+}
+
 # The outer rectangle of a window, frame included, as "left top width height".
 frame_of() {
     local info extents left top width height
