@@ -39,9 +39,18 @@ QStyle* RadioStyle() {
     return style;
 }
 
+// The keyboard focus marked the classic way, with a dotted rectangle, however the focus came to
+// the button; Qt's styles mark it only after a key.
+void MarkFocus(QAbstractButton* button, int inset) {
+    if (!button->hasFocus()) return;
+    QPainter painter(button);
+    painter.setPen(QPen(button->palette().color(QPalette::ButtonText), 1, Qt::DotLine));
+    painter.drawRect(button->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+}
+
 // A radio button that, like the classic control, answers clicks anywhere in its rectangle, also
-// where it has no text to show. The dialog, not Qt, keeps its group exclusive, so that the field
-// transfer can clear every button.
+// where it has no text to show, and marks its focus around the whole of it. The dialog, not Qt,
+// keeps its group exclusive, so that the field transfer can clear every button.
 class RadioButton : public QRadioButton {
 public:
     RadioButton(const QString& text, QWidget* parent) : QRadioButton(text, parent) {
@@ -51,10 +60,13 @@ public:
 
 protected:
     bool hitButton(const QPoint& position) const override { return rect().contains(position); }
+    void paintEvent(QPaintEvent* event) override {
+        QRadioButton::paintEvent(event);
+        MarkFocus(this, 0);
+    }
 };
 
-// A push button that marks the keyboard focus the classic way, with a dotted rectangle inside
-// its edge, however the focus came to it.
+// A push button that marks its focus inside its edge.
 class PushButton : public QPushButton {
 public:
     using QPushButton::QPushButton;
@@ -62,11 +74,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override {
         QPushButton::paintEvent(event);
-        if (!hasFocus()) return;
-        QPainter painter(this);
-        painter.setPen(QPen(palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-        constexpr int kInset = 3;
-        painter.drawRect(rect().adjusted(kInset, kInset, -kInset - 1, -kInset - 1));
+        MarkFocus(this, 3);
     }
 };
 

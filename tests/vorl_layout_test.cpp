@@ -204,6 +204,30 @@ TEST_F(MainWindowLayout, TheFocusedButtonShowsTheFocusAndTakesTheDefaultFrame) {
     });
 }
 
+TEST_F(MainWindowLayout, AClickedDieButtonShowsTheFocusAndLosesItsMarkWithIt) {
+    RunModal(m_dlg, [&] {
+        QWidget* d8 = Widget(IDC_TYPE_D8);
+        WidgetOf(m_dlg)->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(m_dlg)));
+        QTest::mouseClick(d8, Qt::LeftButton, {}, d8->rect().center());
+        ASSERT_EQ(FocusedWidget(m_dlg), d8);
+        ASSERT_TRUE(static_cast<QRadioButton*>(d8)->isChecked());
+        const QImage focused = d8->grab().toImage();
+
+        PressKey(m_dlg, Qt::Key_Tab);  // to the count; the button stays checked
+        const QImage unfocused = d8->grab().toImage();
+        ASSERT_NE(unfocused, focused) << "the focus mark went with the focus";
+        // The mark is a dotted frame around the whole button: it shows on its edge.
+        int marked = 0;
+        for (int x = 0; x < focused.width(); ++x) {
+            marked += focused.pixel(x, 0) != unfocused.pixel(x, 0);
+            const int bottom = focused.height() - 1;
+            marked += focused.pixel(x, bottom) != unfocused.pixel(x, bottom);
+        }
+        EXPECT_GT(marked, focused.width() / 2) << "dotted along the top and bottom edges";
+    });
+}
+
 TEST_F(MainWindowLayout, RadioCirclesFitInTheirControls) {
     RunModal(m_dlg, [&] {
         for (UINT id : {IDC_TYPE_D4, IDC_TYPE_D6, IDC_TYPE_D8, IDC_TYPE_D10, IDC_TYPE_D100}) {
