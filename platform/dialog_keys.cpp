@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -75,11 +76,11 @@ bool DialogWindow::HandleDialogKey(QKeyEvent* event) {
         case Qt::Key_Right:
             return focused && focused->IsRadioButton() && MoveInRadioGroup(*focused, +1);
         case Qt::Key_Menu:
-            ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
-            return true;
+            // Qt itself asks the focus for its menu after this key.
+            return false;
         case Qt::Key_F10:
             if (modifiers != Qt::ShiftModifier) return false;
-            ShowSystemMenu(mapToGlobal(QPoint(0, 0)));
+            ShowMenuOfFocus();
             return true;
         case Qt::Key_Space:
             if (modifiers != Qt::AltModifier) return false;
@@ -95,6 +96,15 @@ bool DialogWindow::HandleDialogKey(QKeyEvent* event) {
     // A letter alone is typing while an edit field has the focus; with Alt it is a mnemonic.
     if (!(modifiers & Qt::AltModifier) && focused && focused->IsEdit()) return false;
     return PressMnemonic(text[0]) || (modifiers & Qt::AltModifier);
+}
+
+// As the Menu key does: the focused control is asked for its menu, at itself. An edit field
+// shows its edit menu; any other control leaves it to the window, which shows the window menu.
+void DialogWindow::ShowMenuOfFocus() {
+    QWidget* focus = focusWidget() ? focusWidget() : this;
+    const QPoint at = focus->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, focus->mapToGlobal(at));
+    QApplication::sendEvent(focus, &request);
 }
 
 void DialogWindow::ClickRadio(CWnd& radio) {

@@ -42,6 +42,7 @@ private:
     void PressButton(UINT id);
     void MoveDefaultFrame(const CWnd* focused);
     void ShowSystemMenu(QPoint globalPosition);
+    void ShowMenuOfFocus();
     CWnd* ControlOf(QObject* widget) const;
     static bool IsPushButton(const CWnd* control);
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTest>
 
@@ -172,6 +173,21 @@ TEST(DialogKeys, ANotifyingLabelReportsClicks) {
         QTest::mouseClick(Widget(dlg, IDC_NOTE), Qt::LeftButton);
         EXPECT_EQ(dlg.m_nLabelClicks, 1);
         EXPECT_EQ(dlg.m_nRadioClicks, 0);
+    });
+}
+
+TEST(DialogKeys, ShiftF10InAnEditFieldOpensItsEditMenuAtTheField) {
+    CTestDlg dlg;
+    RunModal(dlg, [&] {
+        Widget(dlg, IDC_FIRST)->setFocus();
+        PressKey(dlg, Qt::Key_F10, Qt::ShiftModifier);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr) << "no menu opened";
+        EXPECT_EQ(menu->parentWidget(), Widget(dlg, IDC_FIRST)) << "the field's own edit menu";
+        const QRect field(Widget(dlg, IDC_FIRST)->mapToGlobal(QPoint(0, 0)),
+                          Widget(dlg, IDC_FIRST)->size());
+        EXPECT_TRUE(field.contains(menu->geometry().topLeft())) << "opened at the field";
+        menu->close();
     });
 }
 

@@ -28,7 +28,7 @@ protected:
             QTest::keyClick(popup, Qt::Key_Up);  // the last item
             QTest::keyClick(popup, Qt::Key_Return);
         });
-        PressKey(m_dlg, Qt::Key_Menu);
+        PressKey(m_dlg, Qt::Key_F10, Qt::ShiftModifier);  // on Hoď, which has the focus
     }
 
     CVorlDlg m_dlg;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real window under a real window manager: fixed frame, no maximise, both icons, centred in
-# the work area; the about box from the system menu, centred over it and kept on the screen.
+# the work area; the about box from the system menu, centred over it and kept on the screen;
+# the menu keys.
 # With VORL_SCREENSHOTS set to a folder, leaves a picture of each window there.
 vorl=$1
 source "$(dirname "$0")/x_session.sh"
@@ -85,6 +86,29 @@ wait_for "the about box inside the work area's right edge $((al + aw))" at_right
 keys Return
 wait_gone "O programu Vorl"
 visible_window Zerure >/dev/null || fail "the about box closed the main window"
+
+# Shift+F10 and the Menu key open the menu of what has the focus: in a field its edit menu,
+# whose Copy takes the field's text; on a push button the window menu, whose last item is the
+# about box.
+xdotool windowactivate --sync "$main"
+for menu_key in shift+F10 Menu; do
+    keys Tab                         # from Hoď to the count, whose text is then selected
+    printf '' | xclip -selection clipboard
+    before=$(vorl_windows)
+    keys "$menu_key"
+    wait_for "the edit menu of the count field on $menu_key" more_windows_than "$before"
+    keys c                           # Copy
+    wait_for "the count on the clipboard" clipboard_has_text
+    [ "$(xclip -o -selection clipboard)" = 1 ] || fail "$menu_key: $(xclip -o -selection clipboard)"
+    keys shift+Tab                   # back to Hoď
+    before=$(vorl_windows)
+    keys "$menu_key"
+    wait_for "the window menu on Hoď on $menu_key" more_windows_than "$before"
+    keys Up Return
+    wait_window "O programu Vorl" >/dev/null
+    keys Escape
+    wait_gone "O programu Vorl"
+done
 keys alt+k
 wait_gone Zerure
 wait_exit "$run"
