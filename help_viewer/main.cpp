@@ -30,7 +30,11 @@ public:
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(close, &QShortcut::activated, this, &QWidget::close);
         QFile file(path);
-        if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) m_document = file.readAll();
+        if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
+            m_document = file.readAll();
+        } else {
+            m_failure = file.errorString();
+        }
         if (const std::string title = HelpTitle(Text()); !title.empty()) {
             setWindowTitle(QString::fromStdString(title));
         }
@@ -38,11 +42,12 @@ public:
 
     void ShowTopic(unsigned context) {
         if (m_document.isNull()) {
-            setHtml(Page(
-                "<p>" +
-                QCoreApplication::translate("HelpViewer", "The help file %1 could not be opened.")
-                    .arg("<i>" + m_path.toHtmlEscaped() + "</i>") +
-                "</p>"));
+            setHtml(
+                Page("<p>" +
+                     QCoreApplication::translate("HelpViewer",
+                                                 "The help file %1 could not be opened: %2.")
+                         .arg("<i>" + m_path.toHtmlEscaped() + "</i>", m_failure.toHtmlEscaped()) +
+                     "</p>"));
         } else if (const auto topic = HelpTopic(Text(), context)) {
             setHtml(Page(QString::fromStdString(*topic)));
         } else {
@@ -64,6 +69,7 @@ private:
 
     QString m_path;
     QByteArray m_document;
+    QString m_failure;  // why the file could not be read
 };
 
 // Reads the requests on standard input, one context number a line.

@@ -32,11 +32,15 @@ BOOL WinHelp(const char* helpFile, UINT context) {
     g_viewer = std::make_unique<QProcess>();
     g_viewer->setProcessChannelMode(QProcess::ForwardedChannels);
     // The file and the context go as arguments, never through a shell.
-    g_viewer->start(QCoreApplication::applicationDirPath() + '/' + kViewerName,
-                    {file, QString::number(context)});
+    const QString viewer = QCoreApplication::applicationDirPath() + '/' + kViewerName;
+    g_viewer->start(viewer, {file, QString::number(context)});
     if (!g_viewer->waitForStarted()) {
+        // The user, or whoever helps, learns which program could not start, and why.
+        CString text;
+        text.LoadString(AFX_IDP_FAILED_TO_LAUNCH_HELP);
+        text += '\n' + (viewer + ": " + g_viewer->errorString()).toStdString();
         g_viewer.reset();
-        AfxMessageBox(AFX_IDP_FAILED_TO_LAUNCH_HELP);
+        AfxMessageBox(text);
         return FALSE;
     }
     g_viewerFile = file;

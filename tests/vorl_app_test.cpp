@@ -171,11 +171,16 @@ TEST_F(VorlRun, F1AsksOneHelpViewerForTheTopicOfTheDialogInFront) {
     ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
     EXPECT_EQ(asked.readAll(), expected);
 
-    // Without a viewer the framework says so.
+    // Without a viewer the framework says so, naming the program it could not start and why.
     QFile::remove(viewer);
     MessageBoxAnswerer answerer;
     Run([](CDialog& dlg) { PressKey(dlg, Qt::Key_F1); });
-    EXPECT_EQ(answerer.Texts(), QStringList{"Failed to launch help."});
+    ASSERT_EQ(answerer.Texts().size(), 1);
+    const QStringList lines = answerer.Texts()[0].split('\n');
+    ASSERT_EQ(lines.size(), 2) << answerer.Texts()[0].toStdString();
+    EXPECT_EQ(lines[0], "Failed to launch help.");
+    EXPECT_TRUE(lines[1].startsWith(viewer + ": ")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("No such file or directory")) << lines[1].toStdString();
 }
 
 }  // namespace

@@ -39,8 +39,8 @@
         <translation>Nápověda</translation>
     </message>
     <message>
-        <source>The help file %1 could not be opened.</source>
-        <translation>Soubor nápovědy %1 nelze otevřít.</translation>
+        <source>The help file %1 could not be opened: %2.</source>
+        <translation>Soubor nápovědy %1 nelze otevřít: %2.</translation>
     </message>
     <message>
         <source>The help file has no topic for the context %1.</source>
