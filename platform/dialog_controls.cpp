@@ -8,6 +8,7 @@
 #include "platform/dialog_units.h"
 #include "platform/dialog_window.h"
 #include "platform/dispatch.h"
+#include "platform/radio_group_relations.h"
 #include "platform/window_side.h"
 
 void DialogWindow::CreateControls() {
@@ -50,6 +51,14 @@ std::vector<CWnd*> DialogWindow::RadioGroupOf(CWnd& radio) const {
 
 // A frame that names a radio button names its whole group.
 void DialogWindow::RelateLabels() {
+    for (const auto& radio : ControlsOf(m_dialog)) {
+        if (!radio->IsRadioButton()) continue;
+        const std::vector<CWnd*> group = RadioGroupOf(*radio);
+        if (group.front() != radio.get()) continue;
+        QList<QWidget*> buttons;
+        for (CWnd* button : group) buttons.append(WidgetOf(*button));
+        RelateRadioGroup(buttons);
+    }
     for (const auto& label : ControlsOf(m_dialog)) {
         const ControlTemplate& layout = *TemplateOf(*label);
         CWnd* named =

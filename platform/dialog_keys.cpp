@@ -11,13 +11,18 @@
 #include "platform/control_widgets.h"
 #include "platform/dialog_window.h"
 #include "platform/dispatch.h"
+#include "platform/radio_group_relations.h"
 #include "platform/window_side.h"
 
 bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
     CWnd* control = ControlOf(watched);
     if (!control) return QDialog::eventFilter(watched, event);
     const ControlTemplate& layout = *TemplateOf(*control);
-    if (event->type() == QEvent::FocusIn) MoveDefaultFrame(control);
+    if (event->type() == QEvent::FocusIn) {
+        MoveDefaultFrame(control);
+        // Before a screen reader hears of the focus and asks about the control.
+        ExposeRadioGroups();
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         const bool typing = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));

@@ -20,15 +20,16 @@ window=$(wait_window Zerure)
 
 tree=$(/usr/bin/python3 "$(dirname "$0")/atspi_tree.py" "$(basename "$vorl")" Zerure) ||
     fail "no accessibility tree: $tree"
-# The die buttons are named by their frame first, then by their notations; each label and
+# The die buttons are named by their frame first, then by their notations, and belong to one
+# group, listed from its last button as screen readers count it; each label and
 # frame names its control; a push button's shortcut is the mnemonic that presses it; nothing
 # claims to control the dialog.
 expected='push button|Hoď|Press=Alt+H
-radio button|1k4|labelled-by:Nastav rozsah,1k4|Press
-radio button|1k6|checked|labelled-by:Nastav rozsah,1k6|Press
-radio button|1k8|labelled-by:Nastav rozsah,1k8|Press
-radio button|1k10|labelled-by:Nastav rozsah,1k10|Press
-radio button|1k100|labelled-by:Nastav rozsah,1k100|Press
+radio button|1k4|labelled-by:Nastav rozsah,1k4|member-of:1k100,1k10,1k8,1k6,1k4|Press
+radio button|1k6|checked|labelled-by:Nastav rozsah,1k6|member-of:1k100,1k10,1k8,1k6,1k4|Press
+radio button|1k8|labelled-by:Nastav rozsah,1k8|member-of:1k100,1k10,1k8,1k6,1k4|Press
+radio button|1k10|labelled-by:Nastav rozsah,1k10|member-of:1k100,1k10,1k8,1k6,1k4|Press
+radio button|1k100|labelled-by:Nastav rozsah,1k100|member-of:1k100,1k10,1k8,1k6,1k4|Press
 text|Počet kostek:|editable|SetFocus
 text|Od:|editable|labelled-by:Od:|SetFocus
 text|Do:|editable|labelled-by:Do:|SetFocus

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # What a blind user hears: Orca itself, on a private X server and session bus, with its speech
 # written to its debug log. The test Tabs once round the dialog, throws with Space on Hoď, clicks
-# a die and arrows to the next one, and throws with Alt+H, and checks each thing Orca says.
+# a die, arrows to the one above and asks where it is, and throws with Alt+H, and checks each
+# thing Orca says.
 vorl=$1
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -n "${VORL_OWN_BUS:-}" ] ||
     exec env VORL_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
@@ -103,9 +104,13 @@ click_dialog_units "$window" 35 54  # 1k8's button
 followed_click() { grep -q -F "locusOfFocus: [radio button | 1k8]" "$speech"; }
 wait_for "Orca to follow the click to 1k8" followed_click
 keys Up
-hear "Nastav rozsah."
 hear "1k6."
 hear "selected radio button"
+# Where am I (the keypad's Enter) tells the button's place in its group.
+keys KP_Enter
+hear "Nastav rozsah."
+hear "1k6 radio button."
+hear "2 of 5."
 
 keys alt+h
 wait_for "Orca to speak the sum of Alt+H" spoken_sum
