@@ -36,8 +36,11 @@ AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
 DefaultModule espeak-ng
 LogDir "$work/speech-dispatcher"
 CONF
-# The desktop's screen reader switch, as a user turns it on.
-gsettings set org.gnome.desktop.a11y.applications screen-reader-enabled true
+# The desktop's screen reader switch, as a user turns it on; programs read it from the
+# accessibility bus to turn their accessibility on.
+dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
+    variant:boolean:true >/dev/null
 speech=$work/orca.out
 # Orca writes its debug log through a block buffer, so that the last things it said would show
 # only later; written to a terminal, each line shows at once. script(1) gives it one.
@@ -65,7 +68,7 @@ hear() {
 orca_started() { grep -q "ORCA: Starting registry" "$speech"; }
 wait_for "Orca to start" orca_started
 
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$vorl" >"$work/vorl.log" 2>&1 &
+"$vorl" >"$work/vorl.log" 2>&1 &
 pids+=($!)
 run=$!
 window=$(wait_window Zerure)
