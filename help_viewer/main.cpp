@@ -1,16 +1,20 @@
 // The help viewer: shows one topic of a help file in a window of its own, the way the program
-// asks for it: vorl-help <help file> <context number>. While it runs, each line on its input is
-// a further context number to show; it ends when its input ends, with the program that asked.
+// asks for it: vorl-help <help file> <context number> [<x>,<y>,<width>,<height>], the last the
+// window to open centred over. While it runs, each line on its input is a further context number
+// to show; it ends when its input ends, with the program that asked.
 
 #include <unistd.h>
 
 #include <QApplication>
 #include <QFile>
+#include <QIcon>
 #include <QKeySequence>
 #include <QLocale>
+#include <QScreen>
 #include <QShortcut>
 #include <QSocketNotifier>
 #include <QTextBrowser>
+#include <algorithm>
 #include <cerrno>
 
 #include "help_viewer/help_topics.h"
@@ -72,6 +76,30 @@ private:
     QString m_failure;  // why the file could not be read
 };
 
+// Puts the window centred over the rectangle "x,y,width,height", inside the work area of its
+// screen; anything else leaves the placing to the window manager.
+void CentreOver(QWidget& window, const QString& rectangle) {
+    const QStringList parts = rectangle.split(',');
+    if (parts.size() != 4) return;
+    int value[4];
+    for (int i = 0; i < 4; ++i) {
+        bool number = false;
+        value[i] = parts[i].toInt(&number);
+        if (!number) return;
+    }
+    const QRect over(value[0], value[1], value[2], value[3]);
+    QRect placed(QPoint(), window.frameGeometry().size());
+    placed.moveCenter(over.center());
+    if (const QScreen* screen = QGuiApplication::screenAt(over.center())) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(
+            std::max(area.left(), std::min(placed.left(), area.right() - placed.width() + 1)));
+        placed.moveTop(
+            std::max(area.top(), std::min(placed.top(), area.bottom() - placed.height() + 1)));
+    }
+    window.move(placed.topLeft());
+}
+
 // Reads the requests on standard input, one context number a line.
 class Requests : public QObject {
 public:
@@ -112,7 +140,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     InstallTranslations(QLocale());
     const QStringList arguments = QCoreApplication::arguments();
+    // The program's own icon, where it is installed.
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vorl")));
     HelpWindow window(arguments.value(1));
+    CentreOver(window, arguments.value(3));
     Requests requests(window);
     window.ShowTopic(arguments.value(2).toUInt());
     return application.exec();

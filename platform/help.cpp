@@ -1,7 +1,8 @@
 #include "platform/help.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QProcess>
+#include <QWidget>
 #include <memory>
 
 #include "platform/framework_strings.h"
@@ -33,7 +34,17 @@ BOOL WinHelp(const char* helpFile, UINT context) {
     g_viewer->setProcessChannelMode(QProcess::ForwardedChannels);
     // The file and the context go as arguments, never through a shell.
     const QString viewer = QCoreApplication::applicationDirPath() + '/' + kViewerName;
-    g_viewer->start(viewer, {file, QString::number(context)});
+    QStringList arguments{file, QString::number(context)};
+    // The viewer opens centred over the window that asked, as a dialog of ours would.
+    if (const QWidget* front = QApplication::activeWindow()) {
+        const QRect over = front->frameGeometry();
+        arguments << QStringLiteral("%1,%2,%3,%4")
+                         .arg(over.x())
+                         .arg(over.y())
+                         .arg(over.width())
+                         .arg(over.height());
+    }
+    g_viewer->start(viewer, arguments);
     if (!g_viewer->waitForStarted()) {
         // The user, or whoever helps, learns which program could not start, and why.
         CString text;

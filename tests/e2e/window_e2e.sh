@@ -62,7 +62,16 @@ wait_for "the about box centred over the main window" about_centred
 # F1 in the about box and then in the main window: one help viewer, which Esc closes.
 help_title="Nápověda k programu Vorl"
 keys F1
-wait_window "$help_title" >/dev/null
+viewer=$(wait_window "$help_title")
+wait_for "the window manager to frame the help viewer" managed "$viewer"
+# It opens centred over the box that asked; the frame it will get is its own guess.
+viewer_over_about() {
+    read -r vl vt vw vh <<<"$(frame_of "$viewer")"
+    read -r bl bt bw bh <<<"$(frame_of "$about")"
+    local dx=$(((vl + vw / 2) - (bl + bw / 2))) dy=$(((vt + vh / 2) - (bt + bh / 2)))
+    ((dx * dx + dy * dy <= 30 * 30))
+}
+wait_for "the help viewer centred over the about box" viewer_over_about
 xdotool windowactivate --sync "$about"
 keys Escape
 wait_gone "O programu Vorl"
