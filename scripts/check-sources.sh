@@ -14,11 +14,12 @@ mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}" || fail "run clang-format -i on the files above"
 
 # Qt belongs to the dialog framework, the settings store and the help viewer (and to the tests
-# that drive them, and the tool that renders the icon); never to the text rules.
+# that drive them, the tool that renders the icon, and the plain Qt dialog that the start-up
+# benchmark measures Vorl against); never to the text rules.
 for file in "${sources[@]}"; do
     case "$file" in
         platform/text/*) ;;
-        platform/* | help_viewer/* | tests/* | res/write_icon_pngs.cpp) continue ;;
+        platform/* | help_viewer/* | tests/* | res/write_icon_pngs.cpp | bench/startup/plain_dialog.cpp) continue ;;
     esac
     if grep -nE '^\s*#\s*include\s*<Q' "$file"; then fail "$file: a Qt header outside the framework"; fi
 done

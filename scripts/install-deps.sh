@@ -8,6 +8,7 @@ packages=("$@")
 [ $# -gt 0 ] || packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core
+    libxcb-damage0-dev
     googletest libgtest-dev libgmock-dev
     clang libclang-rt-14-dev clang-format python3
     dpkg-dev file desktop-file-utils appstream man-db

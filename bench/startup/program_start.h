@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+class FirstPaintWatch;
+
+// What both programs start with: the caller's environment on the private display, with a
+// settings folder of their own and a fixed hash seed, so that two runs do the same work.
+class StartEnvironment {
+public:
+    explicit StartEnvironment(const std::string& display);
+    ~StartEnvironment();
+    StartEnvironment(const StartEnvironment&) = delete;
+    StartEnvironment& operator=(const StartEnvironment&) = delete;
+
+    char** Variables() const;
+
+private:
+    std::string m_folder;
+    std::vector<std::string> m_variables;
+    std::vector<char*> m_pointers;
+};
+
+struct StartFigures {
+    double firstPaintMs;
+    double peakRssMb;
+};
+
+// One start of the program, ended by SIGKILL once it drew; nothing when it drew nothing.
+std::optional<StartFigures> StartOnce(const char* program, const StartEnvironment& environment,
+                                      FirstPaintWatch& watch);
+
+// The instructions that the program runs until its first drawing, as callgrind counts them;
+// -1 when there is no count.
+long long InstructionsToFirstPaint(const char* program, const StartEnvironment& environment,
+                                   FirstPaintWatch& watch);
