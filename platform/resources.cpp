@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 #include <map>
 #include <memory>
@@ -23,7 +24,11 @@ struct ResourceTable {
          QT_TRANSLATE_NOOP("Framework", "An unsupported operation was attempted.")},
         {AFX_IDP_FAILED_TO_LAUNCH_HELP, QT_TRANSLATE_NOOP("Framework", "Failed to launch help.")},
     };
-    std::map<UINT, std::vector<XpmImage>> iconImages;
+    struct IconImages {
+        QList<QRgb> palette;
+        std::vector<IconImage> sizes;
+    };
+    std::map<UINT, IconImages> iconImages;
     std::map<UINT, const IconResource*> icons;
     std::vector<std::unique_ptr<IconResource>> loadedIcons;  // never destroyed, as handles are
 };
@@ -40,8 +45,9 @@ void AfxRegisterDialog(UINT id, const DialogTemplate& dialog) {
 void AfxRegisterString(UINT id, const char* text) {
     Table().strings[id] = text;
 }
-void AfxRegisterIcon(UINT id, std::vector<XpmImage> sizes) {
-    Table().iconImages[id] = std::move(sizes);
+void AfxRegisterIcon(UINT id, std::span<const std::uint32_t> palette,
+                     std::vector<IconImage> sizes) {
+    Table().iconImages[id] = {QList<QRgb>(palette.begin(), palette.end()), std::move(sizes)};
     Table().icons.erase(id);
 }
 
@@ -56,7 +62,11 @@ HICON LoadIcon(UINT id) {
     const auto images = table.iconImages.find(id);
     if (images == table.iconImages.end()) return nullptr;
     auto icon = std::make_unique<IconResource>();
-    for (XpmImage xpm : images->second) icon->icon.addPixmap(QPixmap(xpm));
+    for (const IconImage& image : images->second.sizes) {
+        QImage indexed(image.pixels, image.side, image.side, image.side, QImage::Format_Indexed8);
+        indexed.setColorTable(images->second.palette);
+        icon->icon.addPixmap(QPixmap::fromImage(indexed));
+    }
     table.loadedIcons.push_back(std::move(icon));
     return table.icons[id] = table.loadedIcons.back().get();
 }

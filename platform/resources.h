@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -11,12 +13,17 @@
 struct IconResource;
 using HICON = const IconResource*;
 
-// An image in the X PixMap format, as the C array that an .xpm file is.
-using XpmImage = const char* const*;
+// One square image of an icon: `side` rows of `side` indices into the icon's palette. Shown as
+// they are, without decoding.
+struct IconImage {
+    int side;
+    const std::uint8_t* pixels;
+};
 
 void AfxRegisterDialog(UINT id, const DialogTemplate& dialog);
 void AfxRegisterString(UINT id, const char* text);
-void AfxRegisterIcon(UINT id, std::vector<XpmImage> sizes);
+// The palette's colours are 0xAARRGGBB.
+void AfxRegisterIcon(UINT id, std::span<const std::uint32_t> palette, std::vector<IconImage> sizes);
 
 const DialogTemplate* AfxFindDialog(UINT id);
 

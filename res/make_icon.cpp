@@ -1,6 +1,6 @@
 // Draws Vorl's icon: a die in oblique view on a blue ground, in the standard 16-colour palette,
-// fully opaque. Writes a C header with one X PixMap per requested size, or the same drawing as
-// scalable vector graphics:
+// fully opaque. Writes a C header with the palette and one image of palette indices per requested
+// size, which need no decoding at start-up, or the same drawing as scalable vector graphics:
 //   make_icon <output header> <size>...
 //   make_icon --svg <output file>
 
@@ -24,13 +24,13 @@ enum Colour : char { kNavy = 'n', kBlue = 'b', kBlack = 'k', kWhite = 'w', kSilv
 
 struct PaletteEntry {
     Colour colour;
-    const char* rgb;
+    unsigned argb;
 };
-constexpr std::array<PaletteEntry, 5> kPalette{{{kNavy, "#000080"},
-                                                {kBlue, "#0000FF"},
-                                                {kBlack, "#000000"},
-                                                {kWhite, "#FFFFFF"},
-                                                {kSilver, "#C0C0C0"}}};
+constexpr std::array<PaletteEntry, 5> kPalette{{{kNavy, 0xFF000080},
+                                                {kBlue, 0xFF0000FF},
+                                                {kBlack, 0xFF000000},
+                                                {kWhite, 0xFFFFFFFF},
+                                                {kSilver, 0xFFC0C0C0}}};
 
 // The die: a square front face, and the top and right faces leaning back by (kDepth, -kDepth),
 // standing a little left of the middle.
@@ -141,12 +141,24 @@ std::vector<std::string> Draw(int size) {
     return rows;
 }
 
-void WriteXpm(std::FILE* out, int size) {
-    std::fprintf(out, "static const char* const kVorlIcon%d[] = {\n", size);
-    std::fprintf(out, "    \"%d %d %zu 1\",\n", size, size, kPalette.size());
-    for (const PaletteEntry& entry : kPalette)
-        std::fprintf(out, "    \"%c c %s\",\n", entry.colour, entry.rgb);
-    for (const std::string& row : Draw(size)) std::fprintf(out, "    \"%s\",\n", row.c_str());
+void WritePalette(std::FILE* out) {
+    std::fprintf(out, "// 0xAARRGGBB; each pixel of the images is an index into it, row by row.\n");
+    std::fprintf(out, "static const unsigned int kVorlIconPalette[] = {");
+    for (const PaletteEntry& entry : kPalette) std::fprintf(out, "0x%08X, ", entry.argb);
+    std::fprintf(out, "};\n\n");
+}
+
+void WriteImage(std::FILE* out, int size) {
+    std::fprintf(out, "static const unsigned char kVorlIcon%d[%d * %d] = {\n", size, size, size);
+    for (const std::string& row : Draw(size)) {
+        std::fprintf(out, "   ");
+        for (const char colour : row) {
+            const auto entry = std::find_if(kPalette.begin(), kPalette.end(),
+                                            [&](PaletteEntry e) { return e.colour == colour; });
+            std::fprintf(out, " %td,", entry - kPalette.begin());
+        }
+        std::fprintf(out, "\n");
+    }
     std::fprintf(out, "};\n\n");
 }
 
@@ -205,7 +217,8 @@ int main(int argc, char** argv) {
         WriteSvg(out);
     } else {
         std::fprintf(out, "// Made by make_icon; do not edit.\n#pragma once\n\n");
-        for (int i = 2; i < argc; ++i) WriteXpm(out, std::atoi(argv[i]));
+        WritePalette(out);
+        for (int i = 2; i < argc; ++i) WriteImage(out, std::atoi(argv[i]));
     }
     return std::fclose(out) == 0 ? 0 : 1;
 }

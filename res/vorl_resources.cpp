@@ -9,6 +9,11 @@ void RegisterVorlResources() {
     AfxRegisterDialog(IDD_VORL_DIALOG, kVorlDialog);
     AfxRegisterString(IDS_ABOUTBOX, "&O Programu...");
     // The dialog's icon is 32 and 16 pixels; the larger ones serve high-DPI title and task bars.
-    AfxRegisterIcon(IDR_MAINFRAME, {kVorlIcon16, kVorlIcon32, kVorlIcon48, kVorlIcon64,
-                                    kVorlIcon128, kVorlIcon256});
+    AfxRegisterIcon(IDR_MAINFRAME, kVorlIconPalette,
+                    {{16, kVorlIcon16},
+                     {32, kVorlIcon32},
+                     {48, kVorlIcon48},
+                     {64, kVorlIcon64},
+                     {128, kVorlIcon128},
+                     {256, kVorlIcon256}});
 }

@@ -10,11 +10,14 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const struct {
         int size;
-        const char* const* xpm;
+        const unsigned char* pixels;
     } images[] = {{16, kVorlIcon16}, {32, kVorlIcon32},   {48, kVorlIcon48},
                   {64, kVorlIcon64}, {128, kVorlIcon128}, {256, kVorlIcon256}};
+    const QList<QRgb> palette(std::begin(kVorlIconPalette), std::end(kVorlIconPalette));
     for (const auto& image : images) {
-        if (!QImage(image.xpm).save(folder + '/' + QString::number(image.size) + ".png")) return 1;
+        QImage indexed(image.pixels, image.size, image.size, image.size, QImage::Format_Indexed8);
+        indexed.setColorTable(palette);
+        if (!indexed.save(folder + '/' + QString::number(image.size) + ".png")) return 1;
     }
     return 0;
 }

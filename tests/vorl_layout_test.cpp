@@ -94,6 +94,32 @@ TEST_F(MainWindowLayout, TheWindowHasAFixedFrameAMinimiseButtonAndBothIcons) {
     });
 }
 
+TEST_F(MainWindowLayout, EveryIconSizeShowsTheDieOnItsGround) {
+    // Points of the drawing's 32 by 32 space that keep their colour at every size.
+    const struct {
+        double x, y;
+        QRgb colour;
+        const char* what;
+    } points[] = {{0.5, 0.5, 0xFF000080, "navy ground at the top"},
+                  {0.5, 31.5, 0xFF0000FF, "blue ground at the bottom"},
+                  {5, 27, 0xFF000000, "black front"},
+                  {9, 11, 0xFFFFFFFF, "white top"},
+                  {23.5, 12.5, 0xFFC0C0C0, "silver right side"}};
+    RunModal(m_dlg, [&] {
+        const QIcon icon = WidgetOf(m_dlg)->windowIcon();
+        for (const int side : {16, 32, 48, 64, 128, 256}) {
+            ASSERT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
+            const QImage image = icon.pixmap(QSize(side, side)).toImage();
+            ASSERT_EQ(image.size(), QSize(side, side));
+            for (const auto& point : points) {
+                EXPECT_EQ(image.pixel(int(point.x * side / 32), int(point.y * side / 32)),
+                          point.colour)
+                    << side << " px, " << point.what;
+            }
+        }
+    });
+}
+
 TEST_F(MainWindowLayout, TabVisitsTheSixTabStopsAndMnemonicsPressTheButtons) {
     EXPECT_EQ(RunModal(m_dlg,
                        [&] {
