@@ -1,8 +1,8 @@
 #include "platform/dialog_units.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -24,8 +24,10 @@ QRect DialogBaseUnits::ToPixels(int left, int top, int cx, int cy) const {
 }
 
 QFont DialogFont(const DialogTemplate& dialog) {
-    QFont font(QString::fromUtf8(dialog.fontFace), dialog.pointSize);
-    if (QFontInfo(font).family() == font.family()) return font;
+    const QString face = QString::fromUtf8(dialog.fontFace);
+    // The database knows its families by name; matching a font would load a stand-in for a
+    // missing face, only to throw it away.
+    if (QFontDatabase::families().contains(face)) return QFont(face, dialog.pointSize);
     QFont fallback = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
     fallback.setPointSize(dialog.pointSize);
     fallback.setWeight(QFont::Normal);

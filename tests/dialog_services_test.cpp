@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -9,6 +10,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/dialog_units.h"
 #include "platform/end_of_run.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
@@ -18,6 +20,30 @@
 #include "tests/support/test_dialog.h"
 
 namespace {
+
+TEST(DialogServices, ADialogHasItsOwnFontWhereInstalledAndTheSansSerifFaceElsewhere) {
+    const std::string general =
+        QFontDatabase::systemFont(QFontDatabase::GeneralFont).family().toStdString();
+    const struct {
+        const char* face;
+        int pointSize;
+        std::string family;
+    } cases[] = {{"DejaVu Serif", 9, "DejaVu Serif"},
+                 {"MS Sans Serif", 8, general},
+                 {"No Such Face", 12, general}};
+    for (const auto& row : cases) {
+        const QFont font = DialogFont({.caption = "",
+                                       .cx = 0,
+                                       .cy = 0,
+                                       .flags = 0,
+                                       .fontFace = row.face,
+                                       .pointSize = row.pointSize,
+                                       .controls = {}});
+        EXPECT_EQ(font.family().toStdString(), row.family) << row.face;
+        EXPECT_EQ(font.pointSize(), row.pointSize) << row.face;
+        EXPECT_EQ(font.weight(), QFont::Normal) << row.face;
+    }
+}
 
 TEST(DialogServices, MissingTemplateGivesMinusOneWithoutAWindow) {
     class CNoTemplateDlg : public CDialog {
