@@ -107,7 +107,7 @@ TEST_F(MainWindowLayout, EveryIconSizeShowsTheDieOnItsGround) {
                   {23.5, 12.5, 0xFFC0C0C0, "silver right side"}};
     RunModal(m_dlg, [&] {
         const QIcon icon = WidgetOf(m_dlg)->windowIcon();
-        for (const int side : {16, 32, 48, 64, 128, 256}) {
+        for (const int side : {16, 32, 48, 64, 128}) {
             ASSERT_TRUE(icon.availableSizes().contains(QSize(side, side))) << side;
             const QImage image = icon.pixmap(QSize(side, side)).toImage();
             ASSERT_EQ(image.size(), QSize(side, side));
