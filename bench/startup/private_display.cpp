@@ -29,11 +29,14 @@ PrivateDisplay::PrivateDisplay() {
         close(pipe_fds[0]);
         return;
     }
-    char number[16] = {};
-    const ssize_t got = read(pipe_fds[0], number, sizeof number - 1);
+    // The server writes the number and the newline apart; closing the pipe between the two
+    // would end it.
+    std::string number;
+    char c = 0;
+    while (number.size() < 16 && read(pipe_fds[0], &c, 1) == 1 && c != '\n') number += c;
     close(pipe_fds[0]);
     int display = -1;
-    if (got > 0 && std::sscanf(number, "%d", &display) == 1) m_name = ":" + std::to_string(display);
+    if (std::sscanf(number.c_str(), "%d", &display) == 1) m_name = ":" + std::to_string(display);
 }
 
 PrivateDisplay::~PrivateDisplay() {

@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
     }
     FirstPaintWatch watch(display.Name());
     if (!watch.Ready()) {
-        std::fprintf(stderr, "startup_bench: no Damage extension on %s\n", display.Name().c_str());
+        std::fprintf(stderr,
+                     "startup_bench: cannot watch %s for drawing (no connection or no Damage)\n",
+                     display.Name().c_str());
         return 1;
     }
     const StartEnvironment environment(display.Name());
