@@ -36,7 +36,7 @@ FirstPaintWatch::~FirstPaintWatch() {
 }
 
 template <typename Done>
-bool FirstPaintWatch::Pump(int timeoutMs, Done done) {
+bool FirstPaintWatch::Pump(int timeoutMs, Done done, int endedFd) {
     const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (true) {
         while (xcb_generic_event_t* raw = xcb_poll_for_event(m_connection)) {
@@ -50,8 +50,9 @@ bool FirstPaintWatch::Pump(int timeoutMs, Done done) {
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             end - std::chrono::steady_clock::now());
         if (left.count() <= 0 || xcb_connection_has_error(m_connection)) return false;
-        pollfd wait{xcb_get_file_descriptor(m_connection), POLLIN, 0};
-        poll(&wait, 1, int(left.count()) + 1);
+        pollfd wait[] = {{xcb_get_file_descriptor(m_connection), POLLIN, 0}, {endedFd, POLLIN, 0}};
+        poll(wait, endedFd < 0 ? 1 : 2, int(left.count()) + 1);
+        if (wait[1].revents) return false;
     }
 }
 
@@ -64,6 +65,7 @@ bool FirstPaintWatch::Arm(int timeoutMs) {
     return true;
 }
 
-bool FirstPaintWatch::Wait(int timeoutMs) {
-    return Pump(timeoutMs, [this] { return m_drawn; });
+bool FirstPaintWatch::Wait(int timeoutMs, int processFd) {
+    return Pump(
+        timeoutMs, [this] { return m_drawn; }, processFd);
 }

@@ -17,13 +17,15 @@ public:
     bool Ready() const { return m_damage != 0; }
     // Forgets what was drawn so far, once every window of the last program is gone.
     bool Arm(int timeoutMs);
-    // Whether something was drawn within the time.
-    bool Wait(int timeoutMs);
+    // Whether something was drawn within the time, and before the process behind the pidfd
+    // ended.
+    bool Wait(int timeoutMs, int processFd);
 
 private:
-    // Handles the events that arrive within the time; true once `done` holds.
+    // Handles the events that arrive within the time; true once `done` holds, false when it
+    // does not in time or `endedFd` becomes readable first.
     template <typename Done>
-    bool Pump(int timeoutMs, Done done);
+    bool Pump(int timeoutMs, Done done, int endedFd = -1);
 
     xcb_connection_t* m_connection = nullptr;
     xcb_window_t m_root = 0;

@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <spawn.h>
+#include <sys/pidfd.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -50,6 +51,14 @@ pid_t Spawn(const std::vector<const char*>& argv, const StartEnvironment& enviro
     return child;
 }
 
+// Whether the child draws within the time, and before it ends.
+bool DrawsInTime(pid_t child, FirstPaintWatch& watch, int timeoutMs) {
+    const int ended = pidfd_open(child, 0);
+    const bool drawn = watch.Wait(timeoutMs, ended);
+    if (ended >= 0) close(ended);
+    return drawn;
+}
+
 void End(pid_t child, int signal) {
     kill(child, signal);
     waitpid(child, nullptr, 0);
@@ -86,7 +95,7 @@ std::optional<StartFigures> StartOnce(const char* program, const StartEnvironmen
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = Spawn({program}, environment);
     if (child < 0) return std::nullopt;
-    const bool drawn = watch.Wait(kStartTimeoutMs);
+    const bool drawn = DrawsInTime(child, watch, kStartTimeoutMs);
     const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
     const double peakRssMb = PeakRssMb(child);
     End(child, SIGKILL);
@@ -104,7 +113,7 @@ long long InstructionsToFirstPaint(const char* program, const StartEnvironment& 
     const pid_t child =
         Spawn({"valgrind", "--tool=callgrind", "-q", output.c_str(), program}, environment);
     if (child < 0) return -1;
-    const bool drawn = watch.Wait(kCountedStartTimeoutMs);
+    const bool drawn = DrawsInTime(child, watch, kCountedStartTimeoutMs);
     // A signal that neither program handles ends it with callgrind's totals written.
     End(child, SIGUSR2);
     long long instructions = -1;
