@@ -67,8 +67,12 @@ void End(pid_t child, int signal) {
 
 StartEnvironment::StartEnvironment(const std::string& display) {
     std::string folder = (std::filesystem::temp_directory_path() / "vorl-startup-XXXXXX").string();
-    if (mkdtemp(folder.data())) m_folder = folder;
-    mkdir((m_folder + "/runtime").c_str(), 0700);
+    if (!mkdtemp(folder.data())) return;
+    if (mkdir((folder + "/runtime").c_str(), 0700) != 0) {
+        std::filesystem::remove_all(folder);
+        return;
+    }
+    m_folder = folder;
     for (char** variable = environ; *variable; ++variable) {
         if (!Replaced(*variable)) m_variables.emplace_back(*variable);
     }
@@ -106,10 +110,8 @@ std::optional<StartFigures> StartOnce(const char* program, const StartEnvironmen
 long long InstructionsToFirstPaint(const char* program, const StartEnvironment& environment,
                                    FirstPaintWatch& watch) {
     if (!watch.Arm(kStartTimeoutMs)) return -1;
-    const std::string profile = (std::filesystem::temp_directory_path() /
-                                 ("vorl-startup-" + std::to_string(getpid()) + ".callgrind"))
-                                    .string();
-    const std::string output = "--callgrind-out-file=" + profile;
+    // One file a process: what the program forks (D-Bus's autolaunch, say) writes its own.
+    const std::string output = "--callgrind-out-file=" + environment.Folder() + "/callgrind.%p";
     const pid_t child =
         Spawn({"valgrind", "--tool=callgrind", "-q", output.c_str(), program}, environment);
     if (child < 0) return -1;
@@ -117,12 +119,12 @@ long long InstructionsToFirstPaint(const char* program, const StartEnvironment& 
     // A signal that neither program handles ends it with callgrind's totals written.
     End(child, SIGUSR2);
     long long instructions = -1;
+    const std::string profile = environment.Folder() + "/callgrind." + std::to_string(child);
     std::ifstream counts(profile);
     std::string line;
     while (drawn && std::getline(counts, line)) {
         if (line.starts_with("totals:") || line.starts_with("summary:"))
             instructions = std::atoll(line.c_str() + line.find(':') + 1);
     }
-    std::filesystem::remove(profile);
     return instructions;
 }

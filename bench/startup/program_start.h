@@ -15,7 +15,11 @@ public:
     StartEnvironment(const StartEnvironment&) = delete;
     StartEnvironment& operator=(const StartEnvironment&) = delete;
 
+    // False when its folder could not be made.
+    bool Ready() const { return !m_folder.empty(); }
     char** Variables() const;
+    // A folder of the bench's own, removed with the environment.
+    const std::string& Folder() const { return m_folder; }
 
 private:
     std::string m_folder;

@@ -66,6 +66,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     const StartEnvironment environment(display.Name());
+    if (!environment.Ready()) {
+        std::perror("startup_bench: a private folder");
+        return 1;
+    }
     Program vorl{"vorl", VORL_PROGRAM, {}};
     Program plain{"plain", PLAIN_DIALOG, {}};
     // One start each first, so that both find their files in the page cache.
