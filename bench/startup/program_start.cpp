@@ -2,8 +2,8 @@
 
 #include <signal.h>
 #include <spawn.h>
-#include <sys/pidfd.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -53,7 +53,8 @@ pid_t Spawn(const std::vector<const char*>& argv, const StartEnvironment& enviro
 
 // Whether the child draws within the time, and before it ends.
 bool DrawsInTime(pid_t child, FirstPaintWatch& watch, int timeoutMs) {
-    const int ended = pidfd_open(child, 0);
+    // Through syscall(): bookworm's first <sys/pidfd.h> declares pidfd_open without C linkage.
+    const int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
     const bool drawn = watch.Wait(timeoutMs, ended);
     if (ended >= 0) close(ended);
     return drawn;
