@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing Vorl need, or the packages
-# named as its arguments. Safe to run again: it only calls apt-get when something is missing.
-#   install-deps.sh [package...]
+# Installs the Debian packages that building, running and testing Vorl need; with --run, only
+# those that building and running the program need; or the packages named as its arguments.
+# Safe to run again: it only calls apt-get when something is missing.
+#   install-deps.sh [--run | package...]
 set -euo pipefail
 
-packages=("$@")
-[ $# -gt 0 ] || packages=(
+run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev fonts-dejavu-core
+)
+test_packages=(
     libxcb-damage0-dev
     googletest libgtest-dev libgmock-dev
     clang libclang-rt-14-dev clang-format python3
@@ -16,6 +18,11 @@ packages=("$@")
     dbus at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     debhelper lintian devscripts xauth
 )
+case "${1:-}" in
+'') packages=("${run_packages[@]}" "${test_packages[@]}") ;;
+--run) packages=("${run_packages[@]}") ;;
+*) packages=("$@") ;;
+esac
 
 # A name without an architecture means this machine's own, where another one's is installed too.
 native=$(dpkg --print-architecture)
