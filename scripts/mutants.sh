@@ -16,8 +16,8 @@ patches=("$@")
 [ ${#patches[@]} -gt 0 ] || patches=(tests/mutants/*.patch)
 
 # A fresh copy of the tracked files; unchanged files keep their times, so only what differs
-# from the last run is rebuilt. A run cut off with a mutant in place left objects that the
-# copied times would hide, so its build goes.
+# from the last run is rebuilt. Objects built from a mutant stay until the run's last rebuild,
+# and the copied times would hide them, so the build of a run cut off before that goes.
 applied=$scratch/applied
 if [ -e "$applied" ]; then rm -rf "$build" "$applied"; fi
 mkdir -p "$source"
@@ -48,13 +48,14 @@ for patch in "${patches[@]}"; do
             "$scratch/$name.log" | head -n 1)
         [ -n "$killer" ] || killer="(ctest failed)"
     fi
+    # Reverting leaves the files newer than their objects: the next build remakes them.
     patch -s --no-backup-if-mismatch -R -p1 -d "$source" <"$patch"
-    cmake --build "$build" --target "${targets[@]}" >/dev/null
-    rm "$applied"
     if [ -z "$killer" ]; then
         killer="SURVIVED (log: build-mutants/$name.log)"
         survived=1
     fi
     printf '%-40s %-70s %d\n' "$name" "$killer" $((SECONDS - started))
 done
+cmake --build "$build" --target "${targets[@]}" >/dev/null
+rm -f "$applied"
 exit "$survived"

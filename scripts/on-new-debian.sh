@@ -44,6 +44,7 @@ mmdebstrap --quiet --variant=apt --include=sudo,git,xvfb,openbox,xdotool \
 echo "on-new-debian: made in $((SECONDS - started)) s" >&2
 
 cp /etc/resolv.conf "$root/etc/resolv.conf"
+printf '127.0.0.1\tlocalhost\n127.0.1.1\t%s\n' "$(hostname)" >"$root/etc/hosts"
 chroot "$root" useradd --create-home --shell /bin/bash newcomer
 echo 'newcomer ALL=(ALL) NOPASSWD: ALL' >"$root/etc/sudoers.d/newcomer"
 git clone --quiet "$source" "$root/home/newcomer/vorl"

@@ -4,6 +4,7 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, short runs of the fuzz targets, the Debian
 # package (built twice to the same bytes, checked, unpacked and started; installed and removed
 # again only under CI=true), and the whole program cross-built for arm64 and run under qemu-user.
+# The installs are stages of their own, so that the others show the time the checks take.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 # Each stage says how long it took, for whoever keeps the whole run within its budget.
@@ -13,8 +14,10 @@ stage() {
     stage_start=$SECONDS
 }
 bash scripts/install-deps.sh
+bash scripts/install-arm64-deps.sh
+stage "installing"
 bash scripts/check-sources.sh
-stage "installing and checking the sources"
+stage "checking the sources"
 jobs=$(nproc)
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON

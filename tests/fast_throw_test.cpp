@@ -93,6 +93,10 @@ TEST(FastThrow, LargestCountsEqualThePlainLoopOverAWholePeriod) {
     // sums: the plain build proves the same arithmetic, and the cases above cover the memory.
     GTEST_SKIP() << "left to the build without sanitizers";
 #endif
+#ifdef VORL_UNDER_EMULATOR
+    // Minutes under qemu-user; the cases above compare the same arithmetic on this machine.
+    GTEST_SKIP() << "left to the native build";
+#endif
     constexpr std::uint32_t kSeed = 20261215;
     const std::vector<std::uint64_t> checkpoints = {
         (1ull << 30) - 1, 1ull << 30,       (1ull << 30) + 1, (1ull << 31) - 65537,

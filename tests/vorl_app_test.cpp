@@ -143,6 +143,10 @@ TEST_F(VorlRun, ReadOnlySettingsAreUsedAndLeftAsTheyAre) {
 }
 
 TEST_F(VorlRun, F1AsksOneHelpViewerForTheTopicOfTheDialogInFront) {
+#ifdef VORL_UNDER_EMULATOR
+    // qemu-user 7.2 refuses the clone(CLONE_VM | CLONE_VFORK) with which QProcess starts it.
+    GTEST_SKIP() << "left to the native build: the emulator cannot start the viewer";
+#endif
     // A stand-in viewer beside this test program records how it was started and what it is
     // asked for while it runs.
     const QString viewer = QCoreApplication::applicationDirPath() + "/vorl-help";
