@@ -53,6 +53,8 @@ chroot "$root" chown -R newcomer: /home/newcomer/vorl
 cat >"$root/home/newcomer/session.sh" <<EOF
 set -euo pipefail
 export LANG=C.UTF-8 DISPLAY=:7 ${CI:+CI=$CI}
+# What a desktop login gives: a private runtime folder.
+export XDG_RUNTIME_DIR=\$(mktemp -d)
 Xvfb :7 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 until xdotool getdisplaygeometry >/dev/null 2>&1; do
     kill -0 \$! 2>/dev/null || { echo "on-new-debian: Xvfb ended" >&2; exit 2; }

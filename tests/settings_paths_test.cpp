@@ -199,6 +199,34 @@ TEST_F(SettingsPaths, TheFolderFollowsTheXdgRules) {
     }
 }
 
+// The kernel's rule in every shape, for any user who runs the tests: the real link of another
+// user's below needs root to plant.
+TEST(ProtectedSymlinks, OnlyAnotherUsersLinkInAStickyFolderThatOthersMayWriteIsRefused) {
+    constexpr uid_t kFolderOwner = 0, kLinkOwner = 1000, kUser = 2000;
+    struct Case {
+        mode_t folderMode;
+        uid_t linkOwner;
+        bool refused;
+    } cases[] = {
+        {01777, kLinkOwner, true},     // another user's link in /tmp
+        {01002, kLinkOwner, true},     // sticky and writable by others is enough
+        {01777, kUser, false},         // the user's own link
+        {01777, kFolderOwner, false},  // the folder owner's link
+        {00777, kLinkOwner, false},    // not sticky
+        {01775, kLinkOwner, false},    // others may not write
+    };
+    for (const Case& c : cases) {
+        struct stat folder {};
+        folder.st_mode = S_IFDIR | c.folderMode;
+        folder.st_uid = kFolderOwner;
+        struct stat link {};
+        link.st_mode = S_IFLNK | 0777;
+        link.st_uid = c.linkOwner;
+        EXPECT_EQ(RefusedAsProtectedSymlink(folder, link, kUser), c.refused)
+            << std::oct << "folder " << c.folderMode << std::dec << ", link of " << c.linkOwner;
+    }
+}
+
 TEST_F(SettingsPaths, NobodyElseCanTakeTheLockOrPlantALink) {
     const std::string config = Home() + "/config";
     EXPECT_EQ(Store(config, "3", TRUE), "");

@@ -43,14 +43,12 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     return path.substr(path.rfind('/') + 1);
 }
-
-// The kernel's protected_symlinks rule: in a sticky folder that others may write, a link is
-// followed only for its owner and for the folder's owner.
-bool Protected(const struct stat& folder, const struct stat& link) {
-    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
-           link.st_uid != folder.st_uid && link.st_uid != geteuid();
-}
 }  // namespace
+
+bool RefusedAsProtectedSymlink(const struct stat& folder, const struct stat& link, uid_t user) {
+    return (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH) &&
+           link.st_uid != folder.st_uid && link.st_uid != user;
+}
 
 SettingsPath ConfigFolder() {
     const char* config = std::getenv("XDG_CONFIG_HOME");
@@ -100,7 +98,7 @@ SettingsPath ResolveSettingsFile(const std::string& path) {
         struct stat folderStatus {};
         if (stat(realFolder.c_str(), &folderStatus) != 0)
             return Failed("cannot inspect", realFolder, errno);
-        if (Protected(folderStatus, status)) {
+        if (RefusedAsProtectedSymlink(folderStatus, status, geteuid())) {
             return SettingsPathProblem{"refusing to follow " + candidate +
                                        ": a link of another user's in a folder that others may "
                                        "write"};

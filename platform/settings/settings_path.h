@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <variant>
 
@@ -24,3 +26,7 @@ SettingsPath MakeFolders(const std::string& folder);
 // sticky folder that others may write, owned by neither the folder's owner nor this user) is
 // refused too.
 SettingsPath ResolveSettingsFile(const std::string& path);
+
+// The kernel's protected_symlinks rule: in a sticky folder that others may write, a link is
+// followed only for its owner and for the folder's owner.
+bool RefusedAsProtectedSymlink(const struct stat& folder, const struct stat& link, uid_t user);
