@@ -22,7 +22,9 @@ applied=$scratch/applied
 if [ -e "$applied" ]; then rm -rf "$build" "$applied"; fi
 mkdir -p "$source"
 git ls-files -z | tar --null -cf - -T - | tar -xf - -C "$source"
-cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# Rebuilding is most of the work, and -O1 compiles a third faster than -O3 or -O2 -g.
+cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" >/dev/null
 cmake --build "$build" --target "${targets[@]}" >/dev/null
 
 survived=0

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the Debian package as Debian does, twice, in two folders at two times with the same
 # SOURCE_DATE_EPOCH, and checks it: policy, hardening, the same bytes from both builds, and then
-# the package as a user meets it. The first build runs the unit suites; the packages stay in
-# build-package/.
+# the package as a user meets it. Both builds are nocheck: the unit suites have run on this tree
+# already, and the arm64 package's build runs them with the packager's flags. The packages stay
+# in build-package/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/package_checks.sh
@@ -14,12 +15,13 @@ export SOURCE_DATE_EPOCH
 version=$(dpkg-parsechangelog -SVersion)
 deb=vorl_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 
+export DEB_BUILD_OPTIONS=nocheck
 export_tree "$out/vorl"
 build_package "$out"
-# A second folder of another name and depth; nocheck, since the tests change no byte.
+# A second folder of another name and depth.
 again=$out/again/elsewhere
 export_tree "$again/vorl"
-DEB_BUILD_OPTIONS=nocheck build_package "$again"
+build_package "$again"
 sha256sum "$out/$deb" "$again/$deb"
 cmp "$out/$deb" "$again/$deb" || {
     echo "FAIL: two builds of one source differ" >&2
