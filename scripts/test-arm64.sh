@@ -2,7 +2,7 @@
 # The whole of Vorl for arm64, cross-built once, as its Debian package: the unit suites under
 # qemu-user inside the build, the package checked as the native one is, and one throw of the
 # packaged arm64 program on a private X server against the native build in build/ with the
-# clock stopped at the same moment. The arm64 packages are installed here only.
+# clock stopped at the same moment. It installs the arm64 packages when they are missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/package_checks.sh
