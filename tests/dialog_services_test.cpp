@@ -155,23 +155,31 @@ TEST(DialogServices, AHandlerThatThrowsIsReportedOnceAndTheDialogGoesOn) {
     }
 }
 
-TEST(DialogServices, AnEndSignalEndsEveryOpenDialogAndMessageBoxAsEscDoes) {
+// Each of the signals that a terminal, a logout or `kill` sends to end a run.
+TEST(DialogServices, EveryEndSignalEndsEveryOpenDialogAndMessageBoxAsEscDoes) {
     InstallEndOfRunRequests();
-    CTestDlg outer, inner;
-    INT_PTR innerResult = 0;
-    bool boxEnded = false;
-    EXPECT_EQ(RunModal(outer,
-                       [&] {
-                           innerResult = RunModal(inner, [&] {
-                               QTimer::singleShot(0, [] { raise(SIGTERM); });
-                               AfxMessageBox("Open when the signal comes");
-                               boxEnded = true;
-                           });
-                       }),
-              IDCANCEL);
-    EXPECT_EQ(innerResult, IDCANCEL);
-    EXPECT_TRUE(boxEnded);
-    EXPECT_EQ(CDialog::GetActiveDialog(), nullptr);
+    const struct {
+        int number;
+        const char* name;
+    } endSignals[] = {{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}};
+    for (const auto& sent : endSignals) {
+        CTestDlg outer, inner;
+        INT_PTR innerResult = 0;
+        bool boxEnded = false;
+        EXPECT_EQ(RunModal(outer,
+                           [&] {
+                               innerResult = RunModal(inner, [&] {
+                                   QTimer::singleShot(0, [&] { raise(sent.number); });
+                                   AfxMessageBox("Open when the signal comes");
+                                   boxEnded = true;
+                               });
+                           }),
+                  IDCANCEL)
+            << sent.name;
+        EXPECT_EQ(innerResult, IDCANCEL) << sent.name;
+        EXPECT_TRUE(boxEnded) << sent.name;
+        EXPECT_EQ(CDialog::GetActiveDialog(), nullptr) << sent.name;
+    }
 }
 
 }  // namespace

@@ -25,59 +25,68 @@ protected:
     CFirstRunDlg m_dlg;
 };
 
-TEST_F(MainWindowLayout, EveryControlStandsWhereTheLayoutPutsIt) {
-    RunModal(m_dlg, [&] {
-        const DialogBaseUnits units = DialogBaseUnits::Of(WidgetOf(m_dlg)->font());
-        EXPECT_GT(units.x, 3);
-        EXPECT_GT(units.y, 7);
-        EXPECT_EQ(WidgetOf(m_dlg)->size(), units.ToPixels(0, 0, 165, 170).size());
-        EXPECT_EQ(WidgetOf(m_dlg)->windowTitle(), "Zerure");
-        const auto& controls = ControlsOf(m_dlg);
-        ASSERT_EQ(controls.size(), kVorlDialog.controls.size());
-        ASSERT_EQ(controls.size(), 22u);
-        for (std::size_t i = 0; i < controls.size(); ++i) {
-            const ControlTemplate& layout = kVorlDialog.controls[i];
-            EXPECT_EQ(TemplateOf(*controls[i]), &layout) << "window order, row " << i + 1;
-            EXPECT_EQ(WidgetOf(*controls[i])->geometry(),
-                      units.ToPixels(layout.x, layout.y, layout.cx, layout.cy))
-                << "row " << i + 1;
-            EXPECT_TRUE(WidgetOf(*controls[i])->isVisible());
-            EXPECT_TRUE(WidgetOf(*controls[i])->isEnabled());
-        }
-    });
-}
-
-// The same layout worked out by hand, so that a fault in the unit conversion cannot hide behind
-// itself. The tests run on DejaVu Sans at 8 points, 11 pixels at 96 dpi: its alphabet is 353
-// pixels wide, so the base units are (353 / 26 + 1) / 2 = 7 across and its height, 13, down. A
-// dialog unit is 7/4 pixels across and 13/8 down, rounded half away from zero.
-TEST_F(MainWindowLayout, ControlsStandAtThePixelsWorkedOutByHand) {
+// Every control in window order, with the kind, text and place of the layout's own table, at
+// pixels worked out by hand. The tests run on DejaVu Sans at 8 points, 11 pixels at 96 dpi: its
+// alphabet is 353 pixels wide, so the base units are (353 / 26 + 1) / 2 = 7 across and its
+// height, 13, down. A dialog unit is 7/4 pixels across and 13/8 down, rounded half up.
+TEST_F(MainWindowLayout, EveryControlStandsAtThePixelsWorkedOutByHandInWindowOrder) {
+    const auto across = [](int units) { return (units * 7 + 2) / 4; };
+    const auto down = [](int units) { return (units * 13 + 4) / 8; };
+    const struct {
+        UINT id;
+        const char* kind;
+        const char* text;  // null where the text is set at run time
+        int x, y, cx, cy;
+    } rows[] = {
+        {IDC_THROW, "QPushButton", "&Hoď", 90, 110, 50, 14},
+        {IDC_TYPE_D4, "QRadioButton", nullptr, 25, 20, 20, 8},
+        {IDC_TYPE_D6, "QRadioButton", nullptr, 25, 35, 20, 8},
+        {IDC_TYPE_D8, "QRadioButton", nullptr, 25, 50, 20, 8},
+        {IDC_TYPE_D10, "QRadioButton", nullptr, 25, 65, 20, 8},
+        {IDC_TYPE_D100, "QRadioButton", nullptr, 25, 80, 20, 8},
+        {IDC_COUNT, "QLineEdit", nullptr, 85, 25, 45, 12},
+        {IDC_FROM, "QLineEdit", nullptr, 100, 55, 40, 12},
+        {IDC_TO, "QLineEdit", nullptr, 100, 75, 40, 12},
+        {IDC_RESULT, "QLineEdit", nullptr, 25, 110, 40, 12},
+        {IDOK, "QPushButton", "&Konec", 55, 140, 50, 14},
+        {IDC_STATIC, "QGroupBox", "Hod:", 15, 100, 135, 30},
+        {IDC_STATIC, "QGroupBox", "Nastav rozsah", 15, 10, 135, 90},
+        {IDC_STATIC, "QGroupBox", "Počet kostek:", 70, 15, 75, 30},
+        {IDC_STATIC, "QGroupBox", "Rozsah", 70, 45, 75, 50},
+        {IDC_STATIC, "QLabel", "Od:", 80, 55, 12, 8},
+        {IDC_STATIC, "QLabel", "Do:", 80, 75, 12, 8},
+        {IDC_LABEL_D4, "QLabel", nullptr, 45, 20, 20, 8},
+        {IDC_LABEL_D6, "QLabel", nullptr, 45, 35, 20, 8},
+        {IDC_LABEL_D8, "QLabel", nullptr, 45, 50, 20, 8},
+        {IDC_LABEL_D10, "QLabel", nullptr, 45, 65, 20, 8},
+        {IDC_LABEL_D100, "QLabel", nullptr, 45, 80, 20, 8},
+    };
     RunModal(m_dlg, [&] {
         const QFontInfo font(WidgetOf(m_dlg)->font());
         ASSERT_EQ(font.family(), "DejaVu Sans") << "the font these figures are worked out for";
         ASSERT_EQ(font.pixelSize(), 11);
-        // 165 x 170 units: 288.75 x 276.25.
-        EXPECT_EQ(WidgetOf(m_dlg)->size(), QSize(289, 276));
-        const struct {
-            UINT id;
-            QRect pixels;
-        } rows[] = {
-            // At (90, 110), 50 x 14: 157.5, 178.75, 87.5 x 22.75.
-            {IDC_THROW, QRect(158, 179, 88, 23)},
-            // At (25, 20), 20 x 8: 43.75, 32.5, 35 x 13.
-            {IDC_TYPE_D4, QRect(44, 33, 35, 13)},
-            // At (85, 25), 45 x 12: 148.75, 40.625, 78.75 x 19.5.
-            {IDC_COUNT, QRect(149, 41, 79, 20)},
-            // At (25, 110), 40 x 12: 43.75, 178.75, 70 x 19.5.
-            {IDC_RESULT, QRect(44, 179, 70, 20)},
-            // At (55, 140), 50 x 14: 96.25, 227.5, 87.5 x 22.75.
-            {IDOK, QRect(96, 228, 88, 23)},
-            // At (45, 80), 20 x 8: 78.75, 130, 35 x 13.
-            {IDC_LABEL_D100, QRect(79, 130, 35, 13)},
-        };
-        for (const auto& row : rows) {
-            EXPECT_EQ(Widget(row.id)->geometry(), row.pixels) << "control " << row.id;
+        EXPECT_EQ(WidgetOf(m_dlg)->size(), QSize(across(165), down(170)));
+        EXPECT_EQ(WidgetOf(m_dlg)->size(), QSize(289, 276)) << "288.75 x 276.25";
+        EXPECT_EQ(WidgetOf(m_dlg)->windowTitle(), "Zerure");
+        const auto& controls = ControlsOf(m_dlg);
+        ASSERT_EQ(controls.size(), std::size(rows));
+        for (std::size_t i = 0; i < std::size(rows); ++i) {
+            const auto& row = rows[i];
+            const CWnd& control = *controls[i];
+            QWidget* widget = WidgetOf(control);
+            EXPECT_EQ(control.GetDlgCtrlID(), row.id) << "row " << i + 1;
+            EXPECT_TRUE(widget->inherits(row.kind)) << "row " << i + 1;
+            if (row.text) EXPECT_EQ(control.GetWindowText(), row.text) << "row " << i + 1;
+            EXPECT_EQ(widget->geometry(),
+                      QRect(across(row.x), down(row.y), across(row.cx), down(row.cy)))
+                << "row " << i + 1;
+            EXPECT_TRUE(widget->isVisible()) << "row " << i + 1;
+            EXPECT_TRUE(widget->isEnabled()) << "row " << i + 1;
         }
+        // Two rows worked out to the end, for the rounding: (90, 110), 50 x 14 is 157.5, 178.75,
+        // 87.5 x 22.75; (45, 80), 20 x 8 is 78.75, 130, 35 x 13.
+        EXPECT_EQ(Widget(IDC_THROW)->geometry(), QRect(158, 179, 88, 23));
+        EXPECT_EQ(Widget(IDC_LABEL_D100)->geometry(), QRect(79, 130, 35, 13));
     });
 }
 
@@ -140,16 +149,27 @@ TEST_F(MainWindowLayout, TabVisitsTheSixTabStopsAndMnemonicsPressTheButtons) {
               IDOK);
 }
 
-TEST_F(MainWindowLayout, RadioGroupIsTheFiveRowsTopToBottom) {
+// Down and Right walk the five rows top to bottom, Up and Left bottom to top, and each wraps.
+TEST_F(MainWindowLayout, EveryArrowKeyWalksTheRadioGroupAndWraps) {
+    const UINT rows[] = {IDC_TYPE_D4, IDC_TYPE_D6, IDC_TYPE_D8, IDC_TYPE_D10, IDC_TYPE_D100};
+    const struct {
+        Qt::Key key;
+        const char* name;
+        int visits[6];  // die types from a click on the d4 row, one key press apart
+    } keys[] = {{Qt::Key_Down, "Down", {0, 1, 2, 3, 4, 0}},
+                {Qt::Key_Right, "Right", {0, 1, 2, 3, 4, 0}},
+                {Qt::Key_Up, "Up", {0, 4, 3, 2, 1, 0}},
+                {Qt::Key_Left, "Left", {0, 4, 3, 2, 1, 0}}};
     RunModal(m_dlg, [&] {
-        const UINT rows[] = {IDC_TYPE_D4, IDC_TYPE_D6, IDC_TYPE_D8, IDC_TYPE_D10, IDC_TYPE_D100};
-        QTest::mouseClick(Widget(IDC_TYPE_D4), Qt::LeftButton);
-        for (int row = 0; row < 5; ++row) {
-            EXPECT_EQ(m_dlg.m_nDieType, row);
-            EXPECT_EQ(FocusedWidget(m_dlg), Widget(rows[row]));
-            PressKey(m_dlg, Qt::Key_Down);
+        for (const auto& key : keys) {
+            QTest::mouseClick(Widget(IDC_TYPE_D4), Qt::LeftButton);
+            for (const int row : key.visits) {
+                EXPECT_EQ(m_dlg.m_nDieType, row) << key.name;
+                EXPECT_EQ(FocusedWidget(m_dlg), Widget(rows[row])) << key.name;
+                EXPECT_TRUE(static_cast<QRadioButton*>(Widget(rows[row]))->isChecked());
+                PressKey(m_dlg, key.key);
+            }
         }
-        EXPECT_EQ(m_dlg.m_nDieType, 0) << "the group wraps at its last row";
     });
 }
 
@@ -350,10 +370,13 @@ TEST_F(MainWindowLayout, ScreenReadersHearEachControlWithItsLabelAndItsGroup) {
             framed[frame->text(QAccessible::Name)] =
                 RelatedNames(WidgetOf(*control), QAccessible::Labelled);
         }
-        EXPECT_EQ(framed["Nastav rozsah"], QStringList({"1k4", "1k6", "1k8", "1k10", "1k100"}));
-        EXPECT_EQ(framed["Počet kostek:"], QStringList{"Počet kostek:"});
-        EXPECT_EQ(framed["Hod:"], QStringList{"Hod:"});
-        EXPECT_EQ(framed["Rozsah"], QStringList{});
+        const std::map<QString, QStringList> expected = {
+            {"Nastav rozsah", {"1k4", "1k6", "1k8", "1k10", "1k100"}},
+            {"Počet kostek:", {"Počet kostek:"}},
+            {"Hod:", {"Hod:"}},
+            {"Rozsah", {}},
+        };
+        EXPECT_EQ(framed, expected) << "every frame by its caption, and no other";
     });
 }
 
