@@ -32,6 +32,13 @@ TEST(IniText, FindsValuesRegardlessOfCaseBlanksAndLineEnds) {
         {"line without equals", "[ZERURE]\nnhod\n", "nhod", std::nullopt},
         {"NUL bytes elsewhere", "x\0y\n[ZERURE]\nnhod=3\n"s, "nhod", "3"},
         {"byte-order mark before the first section", "\xEF\xBB\xBF[ZERURE]\nnhod=4\n", "nhod", "4"},
+        // Headers of odd shapes: the name ends at the first closing bracket.
+        {"a note after the header", "[ZERURE] ; by hand\nnhod=4\n", "nhod", "4"},
+        {"a second bracket after the header", "[ZERURE] [old]\nnhod=4\n", "nhod", "4"},
+        {"a header never closed is a key line of the section before", "[OTHER]\n[ZERURE\nnhod=4\n",
+         "nhod", std::nullopt},
+        {"an empty header ends the section", "[ZERURE]\nod=1\n[]\nnhod=4\n", "nhod", std::nullopt},
+        {"a bracket inside a value", "[ZERURE]\nod=[x]\nnhod=4\n", "nhod", "4"},
     };
     for (const auto& c : cases) {
         const auto found = FindIniValue(c.text, "ZERURE", c.key);
@@ -111,6 +118,10 @@ TEST(IniText, SettingAKeyKeepsEveryOtherByte) {
         {"byte-order mark read past and kept", "\xEF\xBB\xBF[ZERURE]\nnhod=4\n", "nhod", "5",
          "\xEF\xBB\xBF[ZERURE]\nnhod=5\n"},
         {"byte-order mark alone", "\xEF\xBB\xBF", "nhod", "5", "\xEF\xBB\xBF[ZERURE]\nnhod=5\n"},
+        {"a header with a note keeps it and takes the key", "[ZERURE] ; by hand\nod=1\n", "nhod",
+         "2", "[ZERURE] ; by hand\nod=1\nnhod=2\n"},
+        {"after a header never closed, a section of its own", "[ZERURE\nnhod=4\n", "nhod", "2",
+         "[ZERURE\nnhod=4\n[ZERURE]\nnhod=2\n"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(SetIniValue(c.before, "ZERURE", c.key, c.value), c.after) << c.what;

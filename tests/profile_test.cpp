@@ -79,13 +79,48 @@ TEST_F(ProfileFile, ReadOnlyFileIsNotWrittenEvenByRoot) {
     EXPECT_EQ(Load("nhod", 1), 4);
 }
 
-TEST_F(ProfileFile, PermissionsAreKept) {
-    Write(PathOf("vorl.ini"), "[ZERURE]\nnhod=4\n");
-    ASSERT_EQ(chmod(PathOf("vorl.ini").toLocal8Bit().constData(), 0640), 0);
-    EXPECT_TRUE(Store("nhod", "5"));
+// The mode bits of a path, set-group-id and sticky included.
+mode_t ModeOf(const QString& path) {
     struct stat status {};
-    ASSERT_EQ(stat(PathOf("vorl.ini").toLocal8Bit().constData(), &status), 0);
-    EXPECT_EQ(status.st_mode & 0777, 0640u);
+    EXPECT_EQ(stat(path.toLocal8Bit().constData(), &status), 0) << path.toStdString();
+    return status.st_mode & 07777;
+}
+
+TEST_F(ProfileFile, PermissionsAreKept) {
+    for (const mode_t mode : {0640u, 0604u, 02660u}) {
+        Write(PathOf("vorl.ini"), "[ZERURE]\nnhod=4\n");
+        ASSERT_EQ(chmod(PathOf("vorl.ini").toLocal8Bit().constData(), mode), 0);
+        ASSERT_EQ(ModeOf(PathOf("vorl.ini")), mode) << "the file system keeps " << std::oct << mode;
+        EXPECT_TRUE(Store("nhod", "5"));
+        EXPECT_EQ(ModeOf(PathOf("vorl.ini")), mode) << std::oct << mode;
+    }
+}
+
+// What a first store makes: folders that only the user may enter, as the XDG rules ask, and a
+// file and a lock as the user's umask allows, the lock never more than the user's own. A folder
+// that was there keeps its mode.
+TEST_F(ProfileFile, AFirstStoreMakesPrivateFoldersAndAFileAsTheUmaskAllows) {
+    const struct {
+        mode_t umask;
+        mode_t file, lock;
+    } cases[] = {{0, 0644, 0600}, {022, 0644, 0600}, {077, 0600, 0600}, {027, 0640, 0600}};
+    for (const auto& c : cases) {
+        const QString top = m_home.path() + QString("/umask%1").arg(c.umask, 3, 8, QChar('0'));
+        ASSERT_TRUE(QDir().mkpath(top));
+        ASSERT_EQ(chmod(top.toLocal8Bit().constData(), 0751), 0);
+        m_config = top + "/a/b";
+        qputenv("XDG_CONFIG_HOME", m_config.toUtf8());
+        const mode_t before = umask(c.umask);
+        const BOOL stored = Store("nhod", "4");
+        umask(before);
+        ASSERT_TRUE(stored) << std::oct << c.umask;
+        EXPECT_EQ(ModeOf(top + "/a"), 0700u) << "umask " << std::oct << c.umask;
+        EXPECT_EQ(ModeOf(top + "/a/b"), 0700u) << "umask " << std::oct << c.umask;
+        EXPECT_EQ(ModeOf(top), 0751u) << "umask " << std::oct << c.umask;
+        EXPECT_EQ(ModeOf(PathOf("vorl.ini")), c.file) << "umask " << std::oct << c.umask;
+        EXPECT_EQ(ModeOf(PathOf("vorl.ini.lock")), c.lock) << "umask " << std::oct << c.umask;
+        EXPECT_EQ(Read(PathOf("vorl.ini")), "[ZERURE]\nnhod=4\n");
+    }
 }
 
 TEST_F(ProfileFile, WhatIsNoSettingsFileGivesDefaultsGetsNoLockAndIsLeftAlone) {
