@@ -2,8 +2,9 @@
 # Breaks Vorl on purpose, one fault at a time, and fails unless the tests catch every fault.
 # Each patch in tests/mutants/ starts with two lines: "# <the fault>" and "# tests: <a ctest -R
 # pattern>" naming the tests that must catch it. The patches go into a scratch copy of the tree
-# (build-mutants/src), which is rebuilt only where a patch touched it; a patch must build; the unit suites run there,
-# never the end-to-end tests. Prints a table: mutant, the test that killed it, seconds.
+# (build-mutants/src), which is rebuilt only where a patch touched it; a patch must build. The
+# unit suites run there, and an end-to-end test only for a patch that names one, since only the
+# real program shows some faults. Prints a table: mutant, the test that killed it, seconds.
 #   bash scripts/mutants.sh [<patch>...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,7 @@ scratch=$PWD/build-mutants
 source=$scratch/src
 build=$scratch/build
 targets=(engine_tests platform_tests dialogs_tests profile_writer)
+programs=(vorl vorl-help)
 
 patches=("$@")
 [ ${#patches[@]} -gt 0 ] || patches=(tests/mutants/*.patch)
@@ -25,13 +27,19 @@ git ls-files -z | tar --null -cf - -T - | tar -xf - -C "$source"
 # Rebuilding is most of the work, and -O1 compiles a third faster than -O3 or -O2 -g.
 cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" >/dev/null
-cmake --build "$build" --target "${targets[@]}" >/dev/null
+cmake --build "$build" --target "${targets[@]}" "${programs[@]}" >/dev/null
 
 survived=0
 printf '%-40s %-70s %s\n' mutant "killed by" seconds
 for patch in "${patches[@]}"; do
     name=$(basename "$patch" .patch)
     tests=$(sed -n 's/^# tests: //p' "$patch")
+    built=("${targets[@]}")
+    only_units=(-LE e2e -E '^end_to_end' -j "$(nproc)" --timeout 20)
+    if [[ $tests == *end_to_end* ]]; then
+        built+=("${programs[@]}")
+        only_units=()
+    fi
     started=$SECONDS
     if ! patch -s --no-backup-if-mismatch -p1 -d "$source" --dry-run <"$patch" >/dev/null; then
         echo "mutants: $patch no longer applies; update it to the code it breaks" >&2
@@ -40,12 +48,12 @@ for patch in "${patches[@]}"; do
     echo "$patch" >"$applied"
     patch -s --no-backup-if-mismatch -p1 -d "$source" <"$patch"
     killer=
-    if ! cmake --build "$build" --target "${targets[@]}" >"$scratch/$name.log" 2>&1; then
+    if ! cmake --build "$build" --target "${built[@]}" >"$scratch/$name.log" 2>&1; then
         patch -s --no-backup-if-mismatch -R -p1 -d "$source" <"$patch"
         echo "mutants: $patch does not build (build-mutants/$name.log); a mutant must" >&2
         exit 1
-    elif ! ctest --test-dir "$build" -R "$tests" -LE e2e -E '^end_to_end' -j "$(nproc)" \
-        --timeout 20 --stop-on-failure >"$scratch/$name.log" 2>&1; then
+    elif ! ctest --test-dir "$build" -R "$tests" "${only_units[@]}" --stop-on-failure \
+        >"$scratch/$name.log" 2>&1; then
         killer=$(sed -n '/tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/p' \
             "$scratch/$name.log" | head -n 1)
         [ -n "$killer" ] || killer="(ctest failed)"
@@ -58,6 +66,6 @@ for patch in "${patches[@]}"; do
     fi
     printf '%-40s %-70s %d\n' "$name" "$killer" $((SECONDS - started))
 done
-cmake --build "$build" --target "${targets[@]}" >/dev/null
+cmake --build "$build" --target "${targets[@]}" "${programs[@]}" >/dev/null
 rm -f "$applied"
 exit "$survived"

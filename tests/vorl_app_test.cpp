@@ -1,6 +1,8 @@
 #include "app/vorl_app.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,6 +21,20 @@
 namespace {
 
 using namespace std::string_literals;
+
+// The names that files were renamed to in a watched folder since the last call, in order.
+QStringList RenamedInto(int events) {
+    QStringList names;
+    alignas(inotify_event) char buffer[4096];
+    for (ssize_t got; (got = read(events, buffer, sizeof buffer)) > 0;) {
+        for (char* at = buffer; at < buffer + got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(at);
+            if (event->mask & IN_MOVED_TO) names << QString::fromLocal8Bit(event->name);
+            at += sizeof(inotify_event) + event->len;
+        }
+    }
+    return names;
+}
 
 // One run of Vorl in this process, with its settings in a directory of the test's own.
 class VorlRun : public ::testing::Test {
@@ -71,14 +87,31 @@ TEST_F(VorlRun, EveryWayOfClosingStoresTheSettings) {
         [](CDialog& dlg) { PressKey(dlg, Qt::Key_K, Qt::AltModifier); },
         [](CDialog& dlg) { PressKey(dlg, Qt::Key_Return); },  // an edit field has the focus
     };
-    for (const auto& close : closings) {
-        QFile::remove(SettingsPath());
-        Run([&](CDialog& dlg) {
-            Retype(dlg, IDC_COUNT, "3");
-            close(dlg);
-        });
-        EXPECT_EQ(Settings(), "[ZERURE]\nzerure=1\nnhod=3\nod=3\ndo=18\n");
+    // Each close replaces the file once, for all four keys, whether it was there or not.
+    const int events = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(events, 0);
+    // The kernel merges identical events that follow each other; each rename's move from its
+    // temporary name keeps them apart.
+    ASSERT_GE(inotify_add_watch(events, m_home.path().toLocal8Bit().constData(),
+                                IN_MOVED_FROM | IN_MOVED_TO),
+              0);
+    for (const bool fileThere : {false, true}) {
+        for (const auto& close : closings) {
+            if (fileThere) {
+                SetSettings("[ZERURE]\nnhod=9\n");
+            } else {
+                QFile::remove(SettingsPath());
+            }
+            Run([&](CDialog& dlg) {
+                Retype(dlg, IDC_COUNT, "3");
+                close(dlg);
+            });
+            EXPECT_EQ(Settings(), fileThere ? "[ZERURE]\nnhod=3\nzerure=1\nod=3\ndo=18\n"
+                                            : "[ZERURE]\nzerure=1\nnhod=3\nod=3\ndo=18\n");
+            EXPECT_EQ(RenamedInto(events), QStringList{"vorl.ini"}) << "file there: " << fileThere;
+        }
     }
+    ::close(events);
 }
 
 TEST_F(VorlRun, RangeModeIsStoredAndComesBack) {

@@ -6,6 +6,8 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <set>
+#include <vector>
 
 #include "res/vorl_resources.h"
 #include "tests/support/first_run_dialog.h"
@@ -48,6 +50,14 @@ protected:
         } else {
             QTest::keyClicks(edit, text);
         }
+    }
+    // Types a bound as a user must: a lone "-" is no number, so the sign goes in front of the
+    // digits last.
+    void TypeBound(UINT id, const QString& bound) {
+        if (!bound.startsWith('-')) return Retype(id, bound);
+        Retype(id, bound.mid(1));
+        QTest::keyClick(Edit(id), Qt::Key_Home);
+        QTest::keyClick(Edit(id), Qt::Key_Minus);
     }
     void Throw() { QTest::mouseClick(WidgetOf(*m_dlg.GetDlgItem(IDC_THROW)), Qt::LeftButton); }
 
@@ -185,6 +195,77 @@ TEST_F(MainDialog, RangeThrowShowsTheSwappedBoundsFirst) {
         }
         EXPECT_EQ(Checks(), (std::vector<int>{0, 0, 0, 0, 0})) << "still in range mode";
     });
+}
+
+// Bounds typed on either side of zero: the throw shows them in order and a sum between them in
+// the read-only field, which nobody can type into; editing the count or a bound afterwards
+// keeps the sum, asks nothing and stays in range mode.
+TEST_F(MainDialog, RangeThrowsOnEitherSideOfZeroKeepTheirSumWhileOtherFieldsAreEdited) {
+    const struct {
+        const char* from;
+        const char* to;
+        std::int64_t low, high;
+    } ranges[] = {{"-10", "-5", -10, -5},
+                  {"-5", "-10", -10, -5},
+                  {"-3", "3", -3, 3},
+                  {"5", "10", 5, 10},
+                  {"-1", "0", -1, 0}};
+    RunModal(m_dlg, [&] {
+        for (const auto& range : ranges) {
+            const std::string what = std::string(range.from) + " to " + range.to;
+            MessageBoxAnswerer answerer;
+            TypeBound(IDC_FROM, range.from);
+            TypeBound(IDC_TO, range.to);
+            EXPECT_EQ(Text(IDC_FROM), range.from) << what;
+            EXPECT_EQ(Text(IDC_TO), range.to) << what;
+            for (int i = 0; i < 20; ++i) {
+                Throw();
+                EXPECT_EQ(Text(IDC_FROM), QString::number(range.low)) << what;
+                EXPECT_EQ(Text(IDC_TO), QString::number(range.high)) << what;
+                EXPECT_GE(m_dlg.m_nResult, range.low) << what;
+                EXPECT_LE(m_dlg.m_nResult, range.high) << what;
+                EXPECT_EQ(Text(IDC_RESULT), QString::number(m_dlg.m_nResult)) << what;
+            }
+            const QString sum = Text(IDC_RESULT);
+            Retype(IDC_RESULT, "7");
+            EXPECT_EQ(Text(IDC_RESULT), sum) << what << ": the sum cannot be typed over";
+            Retype(IDC_COUNT, "3");
+            TypeBound(IDC_FROM, QString::number(range.low));
+            EXPECT_EQ(Text(IDC_RESULT), sum) << what;
+            EXPECT_EQ(QString::number(m_dlg.m_nResult), sum) << what;
+            EXPECT_EQ(m_dlg.m_nDieType, -1) << what;
+            EXPECT_EQ(Checks(), (std::vector<int>{0, 0, 0, 0, 0})) << what;
+            EXPECT_EQ(answerer.Texts(), QStringList{}) << what;
+        }
+    });
+}
+
+// Throws a moment apart are new draws: twenty throws of one hundred-sided die, or of a range as
+// wide, give a run of different sums (twenty equal draws from a hundred have a chance of 1 in
+// 10^38; fewer than ten different ones, of far less than 1 in 10^6).
+TEST_F(MainDialog, SuccessiveThrowsInEitherModeAreNewDraws) {
+    const struct {
+        const char* what;
+        int dieType;
+    } modes[] = {{"1k100", 4}, {"range 1 to 100", -1}};
+    for (const auto& mode : modes) {
+        CFirstRunDlg dlg;
+        dlg.m_nDieType = mode.dieType;
+        dlg.m_nFrom = 1;
+        dlg.m_nTo = 100;
+        RunModal(dlg, [&] {
+            std::set<std::int64_t> sums;
+            std::vector<std::int64_t> run;
+            for (int i = 0; i < 20; ++i) {
+                PressKey(dlg, Qt::Key_Return);  // the focus starts on the throw button
+                run.push_back(dlg.m_nResult);
+                sums.insert(dlg.m_nResult);
+            }
+            EXPECT_GE(sums.size(), 10u) << mode.what << ": " << ::testing::PrintToString(run);
+            EXPECT_GE(*sums.begin(), 1) << mode.what;
+            EXPECT_LE(*sums.rbegin(), 100) << mode.what;
+        });
+    }
 }
 
 TEST_F(MainDialog, DieThrowSumsWithinTheDerivedRange) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a blind user hears: Orca itself, on a private X server and session bus, with its speech
 # written to its debug log. The test Tabs once round the dialog, throws with Space on Hoď, clicks
-# a die, arrows to the one above and asks where it is, and throws with Alt+H, and checks each
-# thing Orca says.
+# a die, arrows to the one above and asks where it is, throws with Alt+H, and throws three
+# times from a range that gives the same sum, and checks each thing Orca says.
 vorl=$1
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -n "${VORL_OWN_BUS:-}" ] ||
     exec env VORL_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
@@ -14,7 +14,9 @@ fi
 source "$(dirname "$0")/x_session.sh"
 # Orca ends before the next test may start one, and the speech server it starts outlives it.
 orca_gone() { ! pgrep -f -- "--user-prefs $work/orca" >/dev/null; }
+# A Vorl still running when a check fails would hold Orca's shutdown in its calls to Vorl.
 stop_orca() {
+    [ -z "${run:-}" ] || kill "$run" 2>/dev/null || true
     pkill -f -- "--user-prefs $work/orca" || true
     for _ in $(seq 600); do orca_gone && break; sleep 0.05; done
     pkill -f "speech-dispatcher.*$work" || true
@@ -117,6 +119,24 @@ hear "2 of 5."
 
 keys alt+h
 wait_for "Orca to speak the sum of Alt+H" spoken_sum
+
+# A sum equal to the last one is news too: the range 7 to 7 gives 7 at every throw, and each
+# throw is spoken.
+keys Tab Tab                        # from the die to the count, and on to Od, its text selected
+type_text 7
+keys Tab
+type_text 7
+sevens() { grep -c -F "SPEECH OUTPUT: 'Hod: 7'" "$speech" || true; }
+more_sevens_than() { [ "$(sevens)" -gt "$1" ]; }
+keys alt+h
+wait_for "Orca to speak the sum 7" more_sevens_than 0
+# Each sum after it is spoken about as soon: ten times as many tries as the first one took.
+most=$((polled * 10 + 40))
+for throw in 2 3; do
+    before=$(sevens)
+    keys alt+h
+    poll_until "$most" "Orca to speak the same sum 7 again, throw $throw" more_sevens_than "$before"
+done
 keys alt+k
 wait_gone Zerure
 wait_exit "$run"

@@ -57,6 +57,18 @@ open_about() {
 
 open_about
 wait_for "the about box centred over the main window" about_centred
+# The box is a modal dialog of the main window that asks for a close box alone: its Motif hints
+# name the functions and decorations (flags, functions, decorations), and minimise (0x8, 0x20)
+# and maximise (0x10, 0x40) are in neither. The window manager may offer more on its own.
+read -r _ functions decorations _ <<<"$(xprop -id "$about" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')"
+(((functions & 0x18) == 0 && (decorations & 0x60) == 0 && (functions & 0x20) != 0)) ||
+    fail "the about box asks for functions $functions and decorations $decorations"
+xprop -id "$about" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the about box is not modal"
+box_actions=$(xprop -id "$about" _NET_WM_ALLOWED_ACTIONS)
+grep -q _NET_WM_ACTION_RESIZE <<<"$box_actions" && fail "the about box can be resized"
+owner=$(xprop -id "$about" WM_TRANSIENT_FOR | grep -o '0x[0-9a-f]*')
+[ -n "$owner" ] && [ $((owner)) = "$main" ] ||
+    fail "the about box belongs to '$owner', not to the main window $(printf 0x%x "$main")"
 [ -n "${VORL_SCREENSHOTS:-}" ] && import -window root -crop "${bw}x$bh+$bl+$bt" "$VORL_SCREENSHOTS/about.png"
 
 # F1 in the about box and then in the main window: one help viewer, which Esc closes.
@@ -72,6 +84,8 @@ viewer_over_about() {
     ((dx * dx + dy * dy <= 30 * 30))
 }
 wait_for "the help viewer centred over the about box" viewer_over_about
+viewer_size=$(xwininfo -id "$viewer" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
+[ "$viewer_size" = 520x480 ] || fail "the help viewer is $viewer_size, not 520x480"
 xdotool windowactivate --sync "$about"
 keys Escape
 wait_gone "O programu Vorl"
@@ -83,6 +97,29 @@ wait_for "one help window" one_viewer
 xdotool windowactivate --sync "$(visible_window "$help_title")"
 keys Escape
 wait_gone "$help_title"
+
+# Each item of the box's window menu, and of the main window's, as the real menus show them.
+open_window_menu() {
+    local before
+    before=$(vorl_windows)
+    read -r _ _ _ wh <<<"$(frame_of "$1")"
+    xdotool mousemove --window "$1" 8 $((wh - 30)) click 3   # the window's background
+    wait_for "the window menu" more_windows_than "$before"
+}
+open_about
+open_window_menu "$about"
+keys Down Return                                  # Close, its only item
+wait_gone "O programu Vorl"
+visible_window Zerure >/dev/null || fail "closing the about box closed the main window"
+state_of() { xprop -id "$main" WM_STATE | sed -n 's/.*window state: //p'; }
+is_state() { [ "$(state_of)" = "$1" ]; }
+xdotool windowactivate --sync "$main"
+open_window_menu "$main"
+keys Down Return                                  # Minimize, the first item
+wait_for "the main window to leave the screen" bash -c "! xprop -id $main WM_STATE | grep -q Normal"
+is_state Iconic || fail "Minimize left the main window $(state_of), not minimised to the task bar"
+xdotool windowactivate "$main"
+wait_for "the main window back from the task bar" is_state Normal
 
 # Near the right edge of the screen the box is pushed inside the work area.
 read -r _ _ mw _ <<<"$(frame_of "$main")"

@@ -24,10 +24,13 @@ fail() {
 
 # Runs the command until it succeeds, for about 30 s at most (a loaded machine is slow, a hung
 # program is not); then the test fails, naming what it waited for.
-wait_for() {
-    local what=$1
-    shift
-    for _ in $(seq 600); do
+wait_for() { poll_until 600 "$@"; }
+# As wait_for, for at most `most` tries of the command; leaves in `polled` how many it took, so
+# that a later wait for the same kind of thing can be bounded by what this one needed.
+poll_until() {
+    local most=$1 what=$2
+    shift 2
+    for ((polled = 1; polled <= most; polled++)); do
         "$@" >/dev/null 2>&1 && return 0
         sleep 0.05
     done
