@@ -13,7 +13,7 @@ test_packages=(
     libxcb-damage0-dev
     googletest libgtest-dev libgmock-dev
     clang libclang-rt-14-dev clang-format python3
-    dpkg-dev file desktop-file-utils appstream man-db
+    ccache dpkg-dev file desktop-file-utils appstream man-db
     xvfb xdotool openbox x11-utils xclip
     dbus at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     debhelper lintian devscripts xauth

@@ -10,9 +10,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scratch=$PWD/build-mutants
 source=$scratch/src
-build=$scratch/build
+# Laid out as the tree is, so that the compiler cache serves the copy what build/ compiled.
+build=$source/build
 targets=(engine_tests platform_tests dialogs_tests profile_writer)
 programs=(vorl vorl-help)
+source scripts/compiler-cache.sh
 
 patches=("$@")
 [ ${#patches[@]} -gt 0 ] || patches=(tests/mutants/*.patch)
@@ -24,22 +26,37 @@ applied=$scratch/applied
 if [ -e "$applied" ]; then rm -rf "$build" "$applied"; fi
 mkdir -p "$source"
 git ls-files -z | tar --null -cf - -T - | tar -xf - -C "$source"
-# Rebuilding is most of the work, and -O1 compiles a third faster than -O3 or -O2 -g.
-cmake -S "$source" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_CXX_FLAGS_RELEASE="-O1 -DNDEBUG" >/dev/null
+# Built as build/ is, so that the first build comes from the cache; then only what a mutant
+# changes is compiled again.
+(cd "$source" && cmake --preset default "${cache_launcher[@]}" >/dev/null)
 cmake --build "$build" --target "${targets[@]}" "${programs[@]}" >/dev/null
+# The programs that run the tests a pattern names: a mutant rebuilds only those.
+ctest --test-dir "$build" --show-only=json-v1 >"$scratch/tests.json"
+runners() {
+    python3 - "$scratch/tests.json" "$1" <<'PY'
+import json, os, re, sys
+tests = json.load(open(sys.argv[1]))["tests"]
+names = set()
+for test in tests:
+    if re.search(sys.argv[2], test["name"]):
+        program = os.path.basename(test["command"][0])
+        names.update(["vorl", "vorl-help"] if program == "bash" else [program])
+print(" ".join(sorted(names)))
+PY
+}
 
 survived=0
 printf '%-40s %-70s %s\n' mutant "killed by" seconds
 for patch in "${patches[@]}"; do
     name=$(basename "$patch" .patch)
     tests=$(sed -n 's/^# tests: //p' "$patch")
-    built=("${targets[@]}")
-    only_units=(-LE e2e -E '^end_to_end' -j "$(nproc)" --timeout 20)
-    if [[ $tests == *end_to_end* ]]; then
-        built+=("${programs[@]}")
-        only_units=()
+    read -r -a built <<<"$(runners "$tests")"
+    if [ ${#built[@]} = 0 ]; then
+        echo "mutants: $patch names no test that exists: '$tests'" >&2
+        exit 1
     fi
+    only_units=(-LE e2e -E '^end_to_end' -j "$(nproc)" --timeout 20)
+    [[ $tests == *end_to_end* ]] && only_units=()
     started=$SECONDS
     if ! patch -s --no-backup-if-mismatch -p1 -d "$source" --dry-run <"$patch" >/dev/null; then
         echo "mutants: $patch no longer applies; update it to the code it breaks" >&2
