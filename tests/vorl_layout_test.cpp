@@ -76,7 +76,9 @@ TEST_F(MainWindowLayout, EveryControlStandsAtThePixelsWorkedOutByHandInWindowOrd
             QWidget* widget = WidgetOf(control);
             EXPECT_EQ(control.GetDlgCtrlID(), row.id) << "row " << i + 1;
             EXPECT_TRUE(widget->inherits(row.kind)) << "row " << i + 1;
-            if (row.text) EXPECT_EQ(control.GetWindowText(), row.text) << "row " << i + 1;
+            if (row.text) {
+                EXPECT_EQ(control.GetWindowText(), row.text) << "row " << i + 1;
+            }
             EXPECT_EQ(widget->geometry(),
                       QRect(across(row.x), down(row.y), across(row.cx), down(row.cy)))
                 << "row " << i + 1;
@@ -365,7 +367,7 @@ TEST_F(MainWindowLayout, ScreenReadersHearEachControlWithItsLabelAndItsGroup) {
         // The frames are found among the controls by their captions.
         std::map<QString, QStringList> framed;
         for (const auto& control : ControlsOf(m_dlg)) {
-            if (TemplateOf(*control)->kind != ControlKind::GroupBox) continue;
+            if (!WidgetOf(*control)->inherits("QGroupBox")) continue;
             QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(WidgetOf(*control));
             framed[frame->text(QAccessible::Name)] =
                 RelatedNames(WidgetOf(*control), QAccessible::Labelled);

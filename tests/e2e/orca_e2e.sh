@@ -123,15 +123,17 @@ wait_for "Orca to speak the sum of Alt+H" spoken_sum
 # A sum equal to the last one is news too: the range 7 to 7 gives 7 at every throw, and each
 # throw is spoken.
 keys Tab Tab                        # from the die to the count, and on to Od, its text selected
+hear "Od: text."
 type_text 7
 keys Tab
+hear "Do: text."
 type_text 7
 sevens() { grep -c -F "SPEECH OUTPUT: 'Hod: 7'" "$speech" || true; }
 more_sevens_than() { [ "$(sevens)" -gt "$1" ]; }
 keys alt+h
 wait_for "Orca to speak the sum 7" more_sevens_than 0
-# Each sum after it is spoken about as soon: ten times as many tries as the first one took.
-most=$((polled * 10 + 40))
+# Each sum after it is spoken about as soon: four times as many tries as the first one took.
+most=$((polled * 4 + 60))
 for throw in 2 3; do
     before=$(sevens)
     keys alt+h
