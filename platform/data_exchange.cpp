@@ -59,9 +59,9 @@ template <class Integer>
 Integer ReadInteger(CDataExchange* pDX, CWnd* edit) {
     const std::optional<Integer> value = IntegerFromDialogText<Integer>(edit->GetWindowText());
     // Typing puts no sign into a field that takes digits only; a pasted one is no number for it.
-    const UINT style = edit->GetStyle();
-    const bool digitsOnly = (style & ES_NUMBER) && !(style & ES_READONLY);
-    if (!value || (digitsOnly && *value < 0)) {
+    // A sign that the program wrote there itself, as a stored count or a sum, stays.
+    const bool typedDigitsOnly = (edit->GetStyle() & ES_NUMBER) && edit->GetModify();
+    if (!value || (typedDigitsOnly && *value < 0)) {
         AfxMessageBox(AFX_IDP_PARSE_INT);
         pDX->Fail();
     }

@@ -99,6 +99,12 @@ CString CWnd::GetWindowText() const {
     return text.toStdString();
 }
 
+BOOL CWnd::GetModify() const {
+    // Qt clears the flag whenever the program sets the text, as the classic edit control does.
+    auto* edit = qobject_cast<QLineEdit*>(m_widget);
+    return edit && edit->isModified();
+}
+
 void CWnd::SetWindowText(const CString& utf8) {
     const QString text = QString::fromStdString(utf8);
     if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {

@@ -43,6 +43,8 @@ public:
 
     CString GetWindowText() const;
     void SetWindowText(const CString& text);
+    // TRUE when the user has changed an edit field's text since the program last set it.
+    BOOL GetModify() const;
     int GetCheck() const;
     void SetCheck(int check);
     void SetSel(int start, int end);  // (0, -1) selects the whole text of an edit field

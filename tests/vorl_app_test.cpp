@@ -163,6 +163,27 @@ TEST_F(VorlRun, SettingsFilesBeforeAndAfterARun) {
     }
 }
 
+// A count below zero can only come from the file: the dialog takes it without a word, throws
+// nothing for it, and stores it again; only a sign the user types or pastes is refused.
+TEST_F(VorlRun, AStoredNegativeCountIsShownThrownAndStoredWithoutAMessage) {
+    SetSettings("[ZERURE]\nzerure=2\nnhod=-2\n");
+    MessageBoxAnswerer answerer;
+    Run([](CDialog& dlg) {
+        const auto text = [&](UINT id) { return dlg.GetDlgItem(id)->GetWindowText(); };
+        EXPECT_EQ(text(IDC_COUNT), "-2");
+        EXPECT_EQ(text(IDC_LABEL_D8), "-2k8");
+        EXPECT_EQ(text(IDC_FROM), "-2");
+        EXPECT_EQ(text(IDC_TO), "-16");
+        PressKey(dlg, Qt::Key_H, Qt::AltModifier);
+        EXPECT_EQ(text(IDC_RESULT), "0");
+        Retype(dlg, IDC_FROM, "5");  // to range mode, with the count read back as it was
+        EXPECT_EQ(text(IDC_COUNT), "-2");
+        PressKey(dlg, Qt::Key_Escape);
+    });
+    EXPECT_EQ(Settings(), "[ZERURE]\nzerure=-1\nnhod=-2\nod=5\ndo=-16\n");
+    EXPECT_EQ(answerer.Texts(), QStringList{});
+}
+
 TEST_F(VorlRun, ReadOnlySettingsAreUsedAndLeftAsTheyAre) {
     SetSettings("[ZERURE]\nnhod=4\n");
     QFile::setPermissions(SettingsPath(), QFile::ReadOwner | QFile::ReadGroup);
