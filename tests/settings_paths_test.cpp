@@ -149,6 +149,9 @@ TEST_F(SettingsPaths, AFailedStoreSaysWhereAndWhyInOneLine) {
     } cases[] = {
         {"a plain file as the folder", home + "/plain", "cannot use " + home + "/plain: Not a"},
         {"a plain file on the way", home + "/plain/config", home + "/plain/config: Not a"},
+        // A newline, an escape, a CSI of the C1 set and a backslash that would read as a newline.
+        {"controls in the path", home + "/plain/a\nb\x1b[31m\xc2\x9b\\x0a",
+         home + "/plain/a\\x0ab\\x1b[31m\\u009b\\\\x0a: Not a"},
         {"a loop of links", home + "/loop1/config", "Too many levels of symbolic links"},
         {"a path past PATH_MAX", tooLong, "File name too long"},
         {"a folder that cannot be made", "/proc/self/nope", "/proc/self/nope: "},
@@ -161,6 +164,10 @@ TEST_F(SettingsPaths, AFailedStoreSaysWhereAndWhyInOneLine) {
         const std::string said = Store(c.config, "5", FALSE);
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.what << ": " << said;
         EXPECT_TRUE(said.starts_with("settings not stored: ")) << c.what << ": " << said;
+        EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                                [](unsigned char byte) { return byte < 0x20 && byte != '\n'; }),
+                  0)
+            << c.what << ": " << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.what << ": " << said;
     }
     EXPECT_EQ(Read(home + "/plain"), "not a folder");
