@@ -13,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/end_of_run.h"
 #include "platform/help.h"
+#include "platform/process_start.h"
 #include "platform/settings/profile.h"
 #include "platform/translations.h"
 
@@ -97,6 +98,7 @@ CWinApp* AfxGetApp() {
 }
 
 int AfxWinMain(int argc, char** argv) {
+    PrepareProcess();
     // The program takes no arguments, and Qt's own (-reverse, -style...) change nothing either.
     int programNameOnly = std::min(argc, 1);
     g_defaultMessages = qInstallMessageHandler(StartupMessages);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Where the real program keeps its settings and how it ends: through a dotfiles layout of links,
-# through a chain of links, after SIGTERM, and without any display; its exit status says whether
-# the settings were stored.
+# through a chain of links, after SIGTERM, with stderr closed or unread, under a file size limit,
+# and without any display; its exit status says whether the settings were stored.
 vorl=$1
 source "$(dirname "$0")/x_session.sh"
 
@@ -52,6 +52,37 @@ run_and_end INT 9 1
 grep -qx 'nhod=8' "$home/elsewhere/real.ini" || fail "a read-only file changed"
 grep -q "settings not stored: $home/elsewhere/real.ini" "$work/vorl.log" ||
     fail "the failed store said nothing"
+
+# Started with stderr closed, with stderr a pipe that nobody reads, or under a file size limit
+# that the new file cannot fit, a store that fails still ends the run at once, with status 1:
+# no hang, no signal. Ending takes no longer than the stores above took, ten times over.
+most=$((polled * 10 + 40))
+end_with_escape() {
+    local how=$1 pid window ended=0
+    shift
+    "$@" &
+    pid=$!
+    pids+=("$pid")
+    window=$(wait_window Zerure)
+    xdotool windowactivate --sync "$window"
+    keys Escape
+    wait_gone Zerure
+    poll_until "$most" "Vorl to end $how" bash -c "! kill -0 $pid"
+    wait "$pid" || ended=$?
+    [ "$ended" = 1 ] || fail "$how, Vorl exited with $ended, not 1"
+}
+end_with_escape "with stderr closed" bash -c 'exec "$0" 2>&-' "$vorl"
+mkfifo "$work/stderr"
+exec {reader}<>"$work/stderr" {writer}>"$work/stderr"
+exec {reader}<&-
+end_with_escape "with stderr a pipe nobody reads" bash -c 'exec "$0" 2>&'"$writer" "$vorl"
+exec {writer}>&-
+export XDG_CONFIG_HOME=$work/limited
+mkdir -p "$XDG_CONFIG_HOME"
+printf '[ZERURE]\nnhod=2\n' >"$XDG_CONFIG_HOME/vorl.ini"
+end_with_escape "under a file size limit" bash -c 'ulimit -f 0; exec "$0" >/dev/null 2>&1' "$vorl"
+[ "$(cat "$XDG_CONFIG_HOME/vorl.ini")" = $'[ZERURE]\nnhod=2' ] ||
+    fail "under a file size limit: $(cat "$XDG_CONFIG_HOME/vorl.ini")"
 
 # Without a display: one line and the status 1, not Qt's abort.
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$vorl" 2>&1) && fail "started without a display"
