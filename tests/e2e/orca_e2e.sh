@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # What a blind user hears: Orca itself, on a private X server and session bus, with its speech
-# written to its debug log. The test Tabs once round the dialog, throws with Space on Hoď, clicks
-# a die, arrows to the one above and asks where it is, throws with Alt+H, and throws three
-# times from a range that gives the same sum, and checks each thing Orca says.
+# written to its debug log. The test Tabs once round the dialog, throws with Space on Hoď, throws
+# three times from a range that gives the same sum, clicks a die, arrows to the one above and
+# asks where it is, and throws with Alt+H, and checks each thing Orca says.
 vorl=$1
 [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && [ -n "${VORL_OWN_BUS:-}" ] ||
     exec env VORL_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
@@ -103,6 +103,26 @@ keys shift+Tab shift+Tab
 hear "Hod: read only text."
 [ "$(copied_field)" = "$sum" ] || fail "Orca said the sum $sum, the field shows $(copied_field)"
 
+# A sum equal to the last one is news too: the range 7 to 7 gives 7 at every throw, and each
+# throw is spoken.
+keys shift+Tab                      # from the result to Do, its text selected
+hear "Do: text."
+type_text 7
+keys shift+Tab
+hear "Od: text."
+type_text 7
+sevens() { grep -c -F "SPEECH OUTPUT: 'Hod: 7'" "$speech" || true; }
+more_sevens_than() { [ "$(sevens)" -gt "$1" ]; }
+keys alt+h
+wait_for "Orca to speak the sum 7" more_sevens_than 0
+# Each sum after it is spoken about as soon: four times as many tries as the first one took.
+most=$((polled * 4 + 60))
+for throw in 2 3; do
+    before=$(sevens)
+    keys alt+h
+    poll_until "$most" "Orca to speak the same sum 7 again, throw $throw" more_sevens_than "$before"
+done
+
 # A click on a die chooses it; the arrow then reads the one above with its group.
 click_dialog_units "$window" 35 54  # 1k8's button
 # Orca keeps a click on a radio button to itself; it follows the focus there without a word.
@@ -120,25 +140,6 @@ hear "2 of 5."
 keys alt+h
 wait_for "Orca to speak the sum of Alt+H" spoken_sum
 
-# A sum equal to the last one is news too: the range 7 to 7 gives 7 at every throw, and each
-# throw is spoken.
-keys Tab Tab                        # from the die to the count, and on to Od, its text selected
-hear "Od: text."
-type_text 7
-keys Tab
-hear "Do: text."
-type_text 7
-sevens() { grep -c -F "SPEECH OUTPUT: 'Hod: 7'" "$speech" || true; }
-more_sevens_than() { [ "$(sevens)" -gt "$1" ]; }
-keys alt+h
-wait_for "Orca to speak the sum 7" more_sevens_than 0
-# Each sum after it is spoken about as soon: four times as many tries as the first one took.
-most=$((polled * 4 + 60))
-for throw in 2 3; do
-    before=$(sevens)
-    keys alt+h
-    poll_until "$most" "Orca to speak the same sum 7 again, throw $throw" more_sevens_than "$before"
-done
 keys alt+k
 wait_gone Zerure
 wait_exit "$run"
