@@ -61,6 +61,32 @@ TEST_F(ProfileFile, ReadsBackExtremeAndNegativeValues) {
     }
 }
 
+TEST_F(ProfileFile, ALineThatReadsAsTheNumberToStoreStaysAsItIs) {
+    const struct {
+        QByteArray line;
+        const char* value;
+        QByteArray after;  // the line after the store
+    } cases[] = {
+        {"NHOD=4", "4", "NHOD=4"},
+        {" nHod = 4 ; four dice", "4", " nHod = 4 ; four dice"},
+        {"nhod=+4", "4", "nhod=+4"},
+        {"nhod=04", "4", "nhod=04"},
+        {"nhod=-1 ; a range", "-1", "nhod=-1 ; a range"},
+        {"nhod=4 ; four dice", "5", "nhod=5"},
+        {"nhod=04", "04", "nhod=04"},
+        {"nhod=4", "04", "nhod=04"},
+        {"nhod=x", "0", "nhod=x"},  // it reads as 0 too
+        {"nhod=x", "1", "nhod=1"},
+    };
+    for (const auto& c : cases) {
+        const QByteArray before = "; mine\n[zerure]\n" + c.line + "\nod=1\n";
+        Write(PathOf("vorl.ini"), before);
+        ASSERT_TRUE(Store("nhod", c.value)) << c.line.constData();
+        EXPECT_EQ(Read(PathOf("vorl.ini")), "; mine\n[zerure]\n" + c.after + "\nod=1\n")
+            << c.line.constData() << " <- " << c.value;
+    }
+}
+
 TEST_F(ProfileFile, SymlinkIsWrittenThroughAndStaysALink) {
     Write(m_home.path() + "/real/settings.ini", "[OTHER]\nkeep=1\n");
     QDir().mkpath(m_config);

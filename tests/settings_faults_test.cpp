@@ -288,4 +288,25 @@ TEST_F(SettingsFaults, AFolderTheWriterMayNotWriteStoresNothingAndSaysWhy) {
     EXPECT_EQ(Read(), "[ZERURE]\nnhod=2\n");
 }
 
+TEST_F(SettingsFaults, AStoreThatRunsOutOfMemorySaysSoAndLeavesTheFile) {
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's allocator ends the process where the plain one throws";
+#endif
+#ifdef VORL_UNDER_EMULATOR
+    GTEST_SKIP() << "qemu-user keeps an address-space limit to itself";
+#endif
+    // Some 43 MB, within the size that is read: the copies of it that an update takes do not fit
+    // in 60 MB more.
+    const std::string old = OtherLines(860'000);
+    Write(old);
+    QTemporaryDir logs;
+    const std::string errorLog = (logs.path() + "/stderr").toStdString();
+    EXPECT_EQ(ExitStatusOf(StartWriter({Path(), "--more-memory", "60000000", "nhod=4"}, errorLog)),
+              1);
+    EXPECT_EQ(ReadFile(QString::fromStdString(errorLog)),
+              "vorl.settings: settings not stored: " + Path() + ": out of memory\n");
+    EXPECT_TRUE(Read() == old) << "the file is as it was";
+    EXPECT_EQ(Files(), kFileAndLock);
+}
+
 }  // namespace

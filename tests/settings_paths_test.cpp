@@ -2,6 +2,7 @@
 // what a store says when it cannot store.
 
 #include <gtest/gtest.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -174,6 +175,32 @@ TEST_F(SettingsPaths, AFailedStoreSaysWhereAndWhyInOneLine) {
     struct stat full {};
     ASSERT_EQ(stat((home + "/full/vorl.ini").c_str(), &full), 0);
     EXPECT_EQ(std::size_t(full.st_size), kLargestSettingsFile - 4) << "the full file is left alone";
+}
+
+// Runs the work on a thread with a stack of `bytes`, as a low `ulimit -s` leaves the program.
+void OnSmallStack(std::size_t bytes, std::function<void()> work) {
+    pthread_attr_t attributes;
+    ASSERT_EQ(pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(pthread_attr_setstacksize(&attributes, bytes), 0);
+    pthread_t thread;
+    const auto run = [](void* job) -> void* {
+        (*static_cast<std::function<void()>*>(job))();
+        return nullptr;
+    };
+    ASSERT_EQ(pthread_create(&thread, &attributes, run, &work), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&attributes);
+}
+
+TEST_F(SettingsPaths, FoldersAsDeepAsAPathCanReachAreMadeOnASmallStack) {
+    // One-letter folders down to where the lock's path just fits in PATH_MAX: some 2000 levels.
+    const std::size_t room = PATH_MAX - 1 - Home().size() - std::string("/vorl.ini.lock").size();
+    std::string config = Home();
+    for (std::size_t level = 0; level < room / 2; ++level) config += "/d";
+    std::string said = "<not run>";
+    OnSmallStack(256 * 1024, [&] { said = Store(config, "7", TRUE); });
+    EXPECT_EQ(said, "");
+    EXPECT_EQ(Read(config + "/vorl.ini"), "[ZERURE]\nnhod=7\n");
 }
 
 TEST_F(SettingsPaths, TheFolderFollowsTheXdgRules) {

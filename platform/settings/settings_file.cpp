@@ -10,6 +10,7 @@
 #include <csignal>
 #include <cstring>
 #include <ctime>
+#include <new>
 
 #include "platform/text/ini_text.h"
 
@@ -183,8 +184,18 @@ std::optional<std::string> ReadSettingsText(const std::string& path) {
     return ReadAll(file.Get());
 }
 
-SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector<SettingsKey>& keys,
-                                      std::chrono::milliseconds lockWait) {
+namespace {
+// A line that reads as the number to store stays as it is, with the user's note beside the number
+// ("4 ; four dice") or its other spelling ("+4", "04").
+bool AlreadyHolds(std::optional<std::string_view> found, const std::string& value) {
+    if (!found) return false;
+    if (*found == value) return true;
+    const std::int64_t number = IniValueToInt64(value);
+    return std::to_string(number) == value && IniValueToInt64(*found) == number;
+}
+
+SettingsStoreResult StoreKeys(const std::string& path, const std::vector<SettingsKey>& keys,
+                              std::chrono::milliseconds lockWait) {
     const std::string notStored = "settings not stored: " + path;
     struct stat old {};
     Target target = CheckTarget(path, old);
@@ -224,7 +235,7 @@ SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector
     std::string text = *oldText;
     for (const SettingsKey& key : keys) {
         // A value that is there already costs one scan, not a copy of the whole text.
-        if (FindIniValue(text, key.section, key.key) == key.value &&
+        if (AlreadyHolds(FindIniValue(text, key.section, key.key), key.value) &&
             IsStorableIniEntry(key.section, key.key, key.value))
             continue;
         std::optional<std::string> with = SetIniValue(text, key.section, key.key, key.value);
@@ -257,4 +268,16 @@ SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector
                           directory + ": " + std::strerror(errno)};
     }
     return {true, {}};
+}
+}  // namespace
+
+SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector<SettingsKey>& keys,
+                                      std::chrono::milliseconds lockWait) {
+    try {
+        return StoreKeys(path, keys, lockWait);
+    } catch (const std::bad_alloc&) {
+        // A file near the size limit takes a few copies of its size; every copy is gone by now,
+        // and the new text was never written.
+        return {false, "settings not stored: " + path + ": out of memory"};
+    }
 }

@@ -63,19 +63,24 @@ SettingsPath ConfigFolder() {
 }
 
 SettingsPath MakeFolders(const std::string& folder) {
+    // Up to the nearest folder that exists, then down making the missing ones: a loop, not
+    // recursion, as the path decides how deep it goes.
+    std::vector<std::size_t> missingEnds;
+    std::string at = folder;
     struct stat status {};
-    if (stat(folder.c_str(), &status) == 0) {
-        if (S_ISDIR(status.st_mode)) return folder;
-        return Failed("cannot use", folder, ENOTDIR);
+    while (stat(at.c_str(), &status) != 0) {
+        if (errno != ENOENT) return Failed("cannot use", at, errno);
+        missingEnds.push_back(at.size());
+        const std::string parent = FolderOf(at);
+        if (parent == at) return Failed("cannot use", at, ENOENT);
+        at = parent;
     }
-    if (errno != ENOENT) return Failed("cannot use", folder, errno);
-    const std::string parent = FolderOf(folder);
-    if (parent != folder) {
-        const SettingsPath made = MakeFolders(parent);
-        if (std::holds_alternative<SettingsPathProblem>(made)) return made;
+    if (!S_ISDIR(status.st_mode)) return Failed("cannot use", at, ENOTDIR);
+    for (auto end = missingEnds.rbegin(); end != missingEnds.rend(); ++end) {
+        const std::string made = folder.substr(0, *end);
+        if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
+            return Failed("cannot make the folder", made, errno);
     }
-    if (mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
-        return Failed("cannot make the folder", folder, errno);
     return folder;
 }
 

@@ -1,7 +1,7 @@
 // Stores keys of the section ZERURE as Vorl does when it closes, for the fault tests: another
 // process that can be limited, killed or run many times at once.
 //   profile_writer <file> [--max-file-size <bytes>] [--lock-wait-ms <ms>|--wait-for-ever]
-//                  [--as-user <uid>] [--repeat <n>] <key>=<value>...
+//                  [--as-user <uid>] [--more-memory <bytes>] [--repeat <n>] <key>=<value>...
 // Each repetition stores all the keys as one update. A value "#" stands for the number of the
 // repetition. Exits 0 when every update was stored.
 
@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -37,6 +38,16 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--as-user") == 0 && i + 1 < argc) {
             const uid_t user = uid_t(std::strtoul(argv[++i], nullptr, 10));
             if (setresgid(user, user, user) != 0 || setresuid(user, user, user) != 0) return 2;
+        } else if (std::strcmp(argv[i], "--more-memory") == 0 && i + 1 < argc) {
+            // The address space it has now and this much more, as `ulimit -v` would leave it.
+            std::FILE* statm = std::fopen("/proc/self/statm", "r");
+            unsigned long pages = 0;
+            if (!statm || std::fscanf(statm, "%lu", &pages) != 1) return 2;
+            std::fclose(statm);
+            const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) +
+                                 std::strtoul(argv[++i], nullptr, 10);
+            const rlimit memory{limit, limit};
+            if (setrlimit(RLIMIT_AS, &memory) != 0) return 2;
         } else if (std::strcmp(argv[i], "--repeat") == 0 && i + 1 < argc) {
             repeat = std::strtol(argv[++i], nullptr, 10);
         } else if (const char* equals = std::strchr(argv[i], '=')) {
