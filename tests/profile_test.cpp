@@ -1,12 +1,21 @@
 #include "platform/settings/profile.h"
 
 #include <gtest/gtest.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdint>
+#include <cstring>
 #include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -125,6 +134,63 @@ TEST_F(ProfileFile, PermissionsAreKept) {
 // What a first store makes: folders that only the user may enter, as the XDG rules ask, and a
 // file and a lock as the user's umask allows, the lock never more than the user's own. A folder
 // that was there keeps its mode.
+// An ACL in the kernel's form: a version, then (tag, permissions, id) entries sorted by tag.
+std::string Acl(const std::vector<std::pair<int, int>>& entries, std::uint32_t namedUser) {
+    std::string blob;
+    const auto put = [&blob](std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) blob += char((value >> (8 * i)) & 0xFF);
+    };
+    put(POSIX_ACL_XATTR_VERSION, 4);
+    for (const auto& [tag, permissions] : entries) {
+        put(std::uint32_t(tag), 2);
+        put(std::uint32_t(permissions), 2);
+        put(tag == ACL_USER ? namedUser : std::uint32_t(ACL_UNDEFINED_ID), 4);
+    }
+    return blob;
+}
+
+std::optional<std::string> Attribute(const QString& path, const char* name) {
+    char value[256];
+    const ssize_t size = lgetxattr(path.toLocal8Bit().constData(), name, value, sizeof value);
+    return size < 0 ? std::nullopt : std::optional<std::string>(std::string(value, size));
+}
+
+bool SetAttribute(const QString& path, const char* name, const std::string& value) {
+    return lsetxattr(path.toLocal8Bit().constData(), name, value.data(), value.size(), 0) == 0;
+}
+
+TEST_F(ProfileFile, TheReplacedFileKeepsItsModeAclAndAttributesAndGainsNone) {
+    const QString file = PathOf("vorl.ini");
+    Write(file, "[ZERURE]\nnhod=2\n");
+    // rw- for the owner and for user 4242, r-- for the group, nothing for others: -rw-r-----+
+    const std::string acl =
+        Acl({{ACL_USER_OBJ, 6}, {ACL_USER, 6}, {ACL_GROUP_OBJ, 4}, {ACL_MASK, 4}, {ACL_OTHER, 0}},
+            4242);
+    if (!SetAttribute(file, "system.posix_acl_access", acl) ||
+        !SetAttribute(file, "user.vorl.note", "kept"))
+        GTEST_SKIP() << "no ACLs or user attributes here: " << std::strerror(errno);
+    ASSERT_EQ(ModeOf(file), 0640u);
+    ASSERT_TRUE(Store("nhod", "5"));
+    EXPECT_EQ(Read(file), "[ZERURE]\nnhod=5\n");
+    EXPECT_EQ(ModeOf(file), 0640u);
+    EXPECT_EQ(Attribute(file, "system.posix_acl_access"), acl);
+    EXPECT_EQ(Attribute(file, "user.vorl.note"), "kept");
+
+    // A default ACL of the folder would give user 4242 the new file; the old one had no ACL.
+    const std::string inherited =
+        Acl({{ACL_USER_OBJ, 7}, {ACL_USER, 7}, {ACL_GROUP_OBJ, 7}, {ACL_MASK, 7}, {ACL_OTHER, 0}},
+            4242);
+    ASSERT_TRUE(SetAttribute(m_config, "system.posix_acl_default", inherited));
+    ASSERT_EQ(removexattr(file.toLocal8Bit().constData(), "system.posix_acl_access"), 0);
+    ASSERT_EQ(removexattr(file.toLocal8Bit().constData(), "user.vorl.note"), 0);
+    ASSERT_EQ(chmod(file.toLocal8Bit().constData(), 0600), 0);
+    ASSERT_TRUE(Store("nhod", "6"));
+    EXPECT_EQ(Read(file), "[ZERURE]\nnhod=6\n");
+    EXPECT_EQ(ModeOf(file), 0600u);
+    EXPECT_EQ(Attribute(file, "system.posix_acl_access"), std::nullopt);
+    EXPECT_EQ(Attribute(file, "user.vorl.note"), std::nullopt);
+}
+
 TEST_F(ProfileFile, AFirstStoreMakesPrivateFoldersAndAFileAsTheUmaskAllows) {
     const struct {
         mode_t umask;

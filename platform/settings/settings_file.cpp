@@ -4,8 +4,10 @@
 #include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -156,19 +158,80 @@ std::string DirectoryOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-// Writes the text to `temporary`, fully on disk, with the old file's mode and owner.
+// The names of a file's extended attributes that this process may see, or nullopt with errno.
+std::optional<std::vector<std::string>> AttributeNames(const std::string& path, int fd) {
+    const ssize_t size =
+        fd >= 0 ? flistxattr(fd, nullptr, 0) : llistxattr(path.c_str(), nullptr, 0);
+    if (size < 0) {
+        if (errno == ENOTSUP) return std::vector<std::string>{};  // none on this file system
+        return std::nullopt;
+    }
+    std::string list(std::size_t(size), '\0');
+    const ssize_t got = fd >= 0 ? flistxattr(fd, list.data(), list.size())
+                                : llistxattr(path.c_str(), list.data(), list.size());
+    if (got < 0) return std::nullopt;
+    std::vector<std::string> names;
+    for (std::size_t at = 0; at < std::size_t(got); at += names.back().size() + 1)
+        names.emplace_back(list.c_str() + at);
+    return names;
+}
+
+std::optional<std::string> AttributeValue(const std::string& path, int fd,
+                                          const std::string& name) {
+    const ssize_t size = fd >= 0 ? fgetxattr(fd, name.c_str(), nullptr, 0)
+                                 : lgetxattr(path.c_str(), name.c_str(), nullptr, 0);
+    if (size < 0) return std::nullopt;
+    std::string value(std::size_t(size), '\0');
+    const ssize_t got = fd >= 0 ? fgetxattr(fd, name.c_str(), value.data(), value.size())
+                                : lgetxattr(path.c_str(), name.c_str(), value.data(), value.size());
+    if (got < 0) return std::nullopt;
+    value.resize(std::size_t(got));
+    return value;
+}
+
+// The old file's extended attributes, its ACL among them, on the new file, which keeps none that
+// the folder gave it and the old one lacked (a default ACL would widen who may read it).
+std::string KeepAttributes(const std::string& path, int fd, const std::string& temporary) {
+    const auto oldNames = AttributeNames(path, -1);
+    if (!oldNames) return Problem("cannot list the extended attributes of", path);
+    const auto newNames = AttributeNames(temporary, fd);
+    if (!newNames) return Problem("cannot list the extended attributes of", temporary);
+    for (const std::string& name : *newNames) {
+        if (std::find(oldNames->begin(), oldNames->end(), name) == oldNames->end() &&
+            fremovexattr(fd, name.c_str()) != 0)
+            return Problem("cannot remove the extended attribute " + name + " of", temporary);
+    }
+    for (const std::string& name : *oldNames) {
+        const auto value = AttributeValue(path, -1, name);
+        if (!value) return Problem("cannot read the extended attribute " + name + " of", path);
+        // One the new file has already, as a security label given by the folder, stays unset.
+        if (AttributeValue(temporary, fd, name) == value) continue;
+        if (fsetxattr(fd, name.c_str(), value->data(), value->size(), 0) != 0)
+            return Problem("cannot keep the extended attribute " + name + " of", path);
+    }
+    return {};
+}
+
+// Writes the text to `temporary`, fully on disk, with the old file's owner, group, extended
+// attributes and mode: never wider, and when one cannot be kept, not at all.
 std::string WriteTemporary(const std::string& temporary, const std::string& text,
-                           const Target target, const struct stat& old) {
+                           const Target target, const struct stat& old, const std::string& path) {
     if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
         return Problem("cannot remove", temporary);
     Descriptor file(
         open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
     if (file.Get() < 0) return Problem("cannot create", temporary);
     if (target == Target::Writable) {
+        struct stat made {};
+        if (fstat(file.Get(), &made) != 0) return Problem("cannot inspect", temporary);
+        // The owner first: changing it may clear the set-group-ID bit that the mode gives back.
+        if ((made.st_uid != old.st_uid || made.st_gid != old.st_gid) &&
+            fchown(file.Get(), old.st_uid, old.st_gid) != 0)
+            return Problem("cannot keep the owner and group of", path);
+        if (std::string problem = KeepAttributes(path, file.Get(), temporary); !problem.empty())
+            return problem;
         if (fchmod(file.Get(), old.st_mode & 07777) != 0)
             return Problem("cannot set the mode of", temporary);
-        if (geteuid() == 0 && fchown(file.Get(), old.st_uid, old.st_gid) != 0)
-            return Problem("cannot set the owner of", temporary);
     }
     if (!WriteAll(file.Get(), text)) return Problem("cannot write", temporary);
     if (fdatasync(file.Get()) != 0) return Problem("cannot sync", temporary);
@@ -252,7 +315,7 @@ SettingsStoreResult StoreKeys(const std::string& path, const std::vector<Setting
     }
 
     const std::string temporary = path + ".new";
-    std::string problem = WriteTemporary(temporary, text, target, old);
+    std::string problem = WriteTemporary(temporary, text, target, old, path);
     if (problem.empty() && rename(temporary.c_str(), path.c_str()) != 0)
         problem = Problem("cannot replace", path);
     if (!problem.empty()) {
