@@ -27,24 +27,30 @@ BOOL CVorlApp::InitInstance() {
     }
 
     dlg.DoModal();
-
-    {
-        // One update for the four keys, so that copies of Vorl closing at once never leave a
-        // file that mixes their runs.
-        ProfileBatch store;
-        for (const VorlSetting& setting : kVorlSettings) {
-            if (setting.narrowField) {
-                WriteProfileInt(kVorlSettingsSection, setting.key, dlg.*setting.narrowField);
-            } else {
-                WriteProfileInt64(kVorlSettingsSection, setting.key, dlg.*setting.wideField);
-            }
-        }
-        m_bSettingsStored = store.Commit();
-    }
+    StoreSettings(dlg);
 
     // A dialog that never got a window never cleared its registration.
     m_pMainWnd = nullptr;
     return FALSE;
+}
+
+void CVorlApp::StoreSettings(const CVorlDlg& dlg) {
+    // One update for the four keys, so that copies of Vorl closing at once never leave a file
+    // that mixes their runs.
+    ProfileBatch store;
+    for (const VorlSetting& setting : kVorlSettings) {
+        if (setting.narrowField) {
+            WriteProfileInt(kVorlSettingsSection, setting.key, dlg.*setting.narrowField);
+        } else {
+            WriteProfileInt64(kVorlSettingsSection, setting.key, dlg.*setting.wideField);
+        }
+    }
+    m_bSettingsStored = store.Commit();
+}
+
+void CVorlApp::OnDisplayLost() {
+    // The main window is the dialog from just before it runs until its values are stored.
+    if (m_pMainWnd) StoreSettings(*static_cast<const CVorlDlg*>(m_pMainWnd));
 }
 
 int CVorlApp::ExitInstance() {

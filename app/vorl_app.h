@@ -2,6 +2,8 @@
 
 #include "platform/win_app.h"
 
+class CVorlDlg;
+
 // Vorl's application object: one run of the main dialog between reading and storing its
 // settings. The process exits with 0 when the settings were stored, 1 when they were not.
 class CVorlApp : public CWinApp {
@@ -11,7 +13,11 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
+    // As when the dialog ends: the values it holds are stored.
+    void OnDisplayLost() override;
 
 private:
+    void StoreSettings(const CVorlDlg& dlg);
+
     BOOL m_bSettingsStored = FALSE;
 };

@@ -13,6 +13,7 @@
 #include "platform/dialog.h"
 #include "platform/end_of_run.h"
 #include "platform/help.h"
+#include "platform/lost_display.h"
 #include "platform/process_start.h"
 #include "platform/settings/profile.h"
 #include "platform/translations.h"
@@ -67,6 +68,7 @@ BOOL CWinApp::InitInstance() {
 int CWinApp::ExitInstance() {
     return 0;
 }
+void CWinApp::OnDisplayLost() {}
 
 int CWinApp::GetProfileInt(const char* section, const char* key, int defaultValue) {
     return GetPrivateProfileInt(section, key, defaultValue, m_strProfileName.c_str());
@@ -103,7 +105,11 @@ int AfxWinMain(int argc, char** argv) {
     int programNameOnly = std::min(argc, 1);
     g_defaultMessages = qInstallMessageHandler(StartupMessages);
     QApplication application(programNameOnly, argv);
-    qInstallMessageHandler(g_defaultMessages);
+    EndTheRunWhenTheDisplayIsLost(g_defaultMessages, [] {
+        if (!g_app) return 1;
+        g_app->OnDisplayLost();
+        return g_app->ExitInstance();
+    });
     for (const HeldMessage& held : g_platformComplaints) {
         const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
         g_defaultMessages(held.type, context, held.text);

@@ -6,7 +6,8 @@ vorl=$1
 source "$(dirname "$0")/x_session.sh"
 
 # Starts Vorl, types a count into the field that has the focus first, and ends it as `how` says
-# (Escape, or a signal's name); fails unless it exits with `status`.
+# (Escape, a signal's name, or "lost" for its display connection killed); fails unless it exits
+# with `status`.
 run_and_end() {
     local how=$1 count=$2 status=$3 pid window
     "$vorl" >>"$work/vorl.log" 2>&1 &
@@ -17,7 +18,11 @@ run_and_end() {
     keys Tab                  # from "Hoď" to the count
     type_text "$count"
     [ "$(copied_field)" = "$count" ] || fail "the count field does not hold $count"
-    if [ "$how" = Escape ]; then keys Escape; else kill -s "$how" "$pid"; fi
+    case $how in
+    Escape) keys Escape ;;
+    lost) xdotool windowkill "$window" ;;
+    *) kill -s "$how" "$pid" ;;
+    esac
     wait_gone Zerure
     wait_for "process $pid to end" bash -c "! kill -0 $pid"
     local ended=0
@@ -46,12 +51,23 @@ grep -qx 'nhod=7' "$home/elsewhere/real.ini" || fail "chain: $(cat "$home/elsewh
 run_and_end HUP 8 0
 grep -qx 'nhod=8' "$home/elsewhere/real.ini" || fail "after SIGHUP: $(cat "$home/elsewhere/real.ini")"
 
+# The display gone, as when the X server ends or the connection is killed, is no crash: the
+# run's settings are stored, and the status says whether they were.
+run_and_end lost 6 0
+grep -qx 'nhod=6' "$home/elsewhere/real.ini" || fail "display lost: $(cat "$home/elsewhere/real.ini")"
+grep -q "The X11 connection broke" "$work/vorl.log" || fail "the connection did not break"
+
 # A store that fails says so and gives the exit status 1.
 chmod 0444 "$home/elsewhere/real.ini"
 run_and_end INT 9 1
-grep -qx 'nhod=8' "$home/elsewhere/real.ini" || fail "a read-only file changed"
+grep -qx 'nhod=6' "$home/elsewhere/real.ini" || fail "a read-only file changed"
 grep -q "settings not stored: $home/elsewhere/real.ini" "$work/vorl.log" ||
     fail "the failed store said nothing"
+: >"$work/vorl.log"
+run_and_end lost 3 1
+grep -qx 'nhod=6' "$home/elsewhere/real.ini" || fail "display lost: a read-only file changed"
+grep -q "settings not stored: $home/elsewhere/real.ini" "$work/vorl.log" ||
+    fail "display lost: the failed store said nothing"
 
 # Started with stderr closed, with stderr a pipe that nobody reads, or under a file size limit
 # that the new file cannot fit, a store that fails still ends the run at once, with status 1:
