@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <thread>
@@ -27,10 +28,12 @@ extern char** environ;
 
 namespace {
 
-// Starts the writer with its stderr in `errorLog` when one is given; in a cross build it runs
-// under the emulator that runs the tests.
-pid_t StartWriter(const std::vector<std::string>& arguments, const std::string& errorLog = {}) {
+// Starts the writer with its stderr in `errorLog` when one is given, after the `prefix` command
+// (sudo, env); in a cross build it runs under the emulator that runs the tests.
+pid_t StartWriter(const std::vector<std::string>& arguments, const std::string& errorLog = {},
+                  const std::vector<std::string>& prefix = {}) {
     std::vector<char*> argv;
+    for (const std::string& word : prefix) argv.push_back(const_cast<char*>(word.c_str()));
     if (*PROFILE_WRITER_EMULATOR) argv.push_back(const_cast<char*>(PROFILE_WRITER_EMULATOR));
     argv.push_back(const_cast<char*>(PROFILE_WRITER));
     for (const std::string& argument : arguments)
@@ -307,6 +310,54 @@ TEST_F(SettingsFaults, AStoreThatRunsOutOfMemorySaysSoAndLeavesTheFile) {
               "vorl.settings: settings not stored: " + Path() + ": out of memory\n");
     EXPECT_TRUE(Read() == old) << "the file is as it was";
     EXPECT_EQ(Files(), kFileAndLock);
+}
+
+// A writer run as root in a user's configuration folder, as `sudo -E vorl` runs Vorl, before and
+// after the user's own runs: whatever it makes there is the user's, and the user goes on storing.
+TEST_F(SettingsFaults, ARunAsRootInAUsersFolderLeavesItAllToTheUser) {
+#ifdef VORL_UNDER_EMULATOR
+    GTEST_SKIP() << "left to the native build";
+#endif
+    // Where the tests run as root, the user is nobody; else the one who runs them, with sudo.
+    const bool root = geteuid() == 0;
+    if (!root && std::system("sudo -n true >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs root, or sudo without a password";
+    const uid_t user = root ? 65534 : geteuid();
+    const gid_t group = root ? 65534 : getegid();
+    ASSERT_EQ(chmod(m_dir.path().toLocal8Bit().constData(), 0755), 0);
+    const struct {
+        const char* what;
+        std::vector<bool> asRoot;
+    } orders[] = {{"root first", {true, false}}, {"the user first", {false, true, false}}};
+    for (const auto& order : orders) {
+        const std::string home = (m_dir.path() + "/" + order.what).toStdString();
+        ASSERT_EQ(mkdir(home.c_str(), 0755), 0);
+        if (root) {
+            ASSERT_EQ(chown(home.c_str(), user, group), 0);
+        }
+        const std::string config = home + "/.config/vorl";
+        int run = 0;
+        for (const bool asRoot : order.asRoot) {
+            ++run;
+            std::vector<std::string> prefix{"env", "XDG_CONFIG_HOME=" + config};
+            std::vector<std::string> arguments{"vorl.ini", "--lock-wait-ms", "0"};
+            if (asRoot && !root) prefix.insert(prefix.begin(), {"sudo", "-n"});
+            if (!asRoot && root) arguments.insert(arguments.end(), {"--as-user", "65534"});
+            arguments.push_back("nhod=" + std::to_string(run));
+            EXPECT_EQ(ExitStatusOf(StartWriter(arguments, {}, prefix)), 0)
+                << order.what << ", run " << run << (asRoot ? " as root" : " as the user");
+            for (const std::string& made :
+                 {home + "/.config", config, config + "/vorl.ini", config + "/vorl.ini.lock"}) {
+                struct stat status {};
+                ASSERT_EQ(lstat(made.c_str(), &status), 0) << made;
+                EXPECT_EQ(status.st_uid, user) << order.what << ", run " << run << ": " << made;
+                EXPECT_EQ(status.st_gid, group) << order.what << ", run " << run << ": " << made;
+            }
+        }
+        EXPECT_EQ(ReadFile(QString::fromStdString(config + "/vorl.ini")),
+                  "[ZERURE]\nnhod=" + std::to_string(run) + "\n")
+            << order.what;
+    }
 }
 
 }  // namespace

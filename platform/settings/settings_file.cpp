@@ -14,6 +14,7 @@
 #include <ctime>
 #include <new>
 
+#include "platform/settings/folder_owner.h"
 #include "platform/text/ini_text.h"
 
 namespace {
@@ -213,9 +214,11 @@ std::string KeepAttributes(const std::string& path, int fd, const std::string& t
 }
 
 // Writes the text to `temporary`, fully on disk, with the old file's owner, group, extended
-// attributes and mode: never wider, and when one cannot be kept, not at all.
+// attributes and mode: never wider, and when one cannot be kept, not at all. A first file is
+// the folder owner's where that applies.
 std::string WriteTemporary(const std::string& temporary, const std::string& text,
-                           const Target target, const struct stat& old, const std::string& path) {
+                           const Target target, const struct stat& old, const struct stat& folder,
+                           const std::string& path) {
     if (unlink(temporary.c_str()) != 0 && errno != ENOENT)
         return Problem("cannot remove", temporary);
     Descriptor file(
@@ -232,6 +235,8 @@ std::string WriteTemporary(const std::string& temporary, const std::string& text
             return problem;
         if (fchmod(file.Get(), old.st_mode & 07777) != 0)
             return Problem("cannot set the mode of", temporary);
+    } else if (!GiveToFolderOwner(file.Get(), folder)) {
+        return Problem("cannot give the folder's owner the file", temporary);
     }
     if (!WriteAll(file.Get(), text)) return Problem("cannot write", temporary);
     if (fdatasync(file.Get()) != 0) return Problem("cannot sync", temporary);
@@ -277,6 +282,11 @@ SettingsStoreResult StoreKeys(const std::string& path, const std::vector<Setting
         return {false, Problem("cannot open the lock", lockPath, mayNotWrite ? openError : errno)};
     }
     Descriptor lock(lockFd);
+    const std::string directory = DirectoryOf(path);
+    struct stat folder {};
+    if (stat(directory.c_str(), &folder) != 0) return {false, Problem("cannot inspect", directory)};
+    if (!GiveToFolderOwner(lock.Get(), folder))
+        return {false, Problem("cannot give the folder's owner the file", lockPath)};
     struct stat lockStatus {};
     if (fstat(lock.Get(), &lockStatus) == 0 && lockStatus.st_uid == geteuid() &&
         (lockStatus.st_mode & 077) != 0)
@@ -315,16 +325,15 @@ SettingsStoreResult StoreKeys(const std::string& path, const std::vector<Setting
     }
 
     const std::string temporary = path + ".new";
-    std::string problem = WriteTemporary(temporary, text, target, old, path);
+    std::string problem = WriteTemporary(temporary, text, target, old, folder, path);
     if (problem.empty() && rename(temporary.c_str(), path.c_str()) != 0)
         problem = Problem("cannot replace", path);
     if (!problem.empty()) {
         unlink(temporary.c_str());
         return {false, problem};
     }
-    const std::string directory = DirectoryOf(path);
-    Descriptor folder(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder.Get() < 0 || fsync(folder.Get()) != 0) {
+    Descriptor synced(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (synced.Get() < 0 || fsync(synced.Get()) != 0) {
         return {true, path +
                           " holds the new settings, but they may not be on disk yet: cannot "
                           "sync " +

@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/settings/folder_owner.h"
+
 namespace {
 // As many links as the kernel follows in one lookup.
 constexpr int kMostLinks = 40;
@@ -80,6 +82,9 @@ SettingsPath MakeFolders(const std::string& folder) {
         const std::string made = folder.substr(0, *end);
         if (mkdir(made.c_str(), 0700) != 0 && errno != EEXIST)
             return Failed("cannot make the folder", made, errno);
+        const struct stat parent = status;
+        if (!GiveNewFolderToOwner(made, parent, status))
+            return Failed("cannot give the folder's owner the folder", made, errno);
     }
     return folder;
 }
