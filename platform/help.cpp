@@ -1,12 +1,14 @@
 #include "platform/help.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QWidget>
 #include <memory>
 
 #include "platform/framework_strings.h"
 #include "platform/message_box.h"
+#include "platform/program_file.h"
 
 namespace {
 constexpr const char* kViewerName = VORL_HELP_VIEWER;  // the help viewer's program, beside ours
@@ -33,7 +35,8 @@ BOOL WinHelp(const char* helpFile, UINT context) {
     g_viewer = std::make_unique<QProcess>();
     g_viewer->setProcessChannelMode(QProcess::ForwardedChannels);
     // The file and the context go as arguments, never through a shell.
-    const QString viewer = QCoreApplication::applicationDirPath() + '/' + kViewerName;
+    const QString viewer =
+        QFileInfo(QString::fromStdString(ProgramFile())).absolutePath() + '/' + kViewerName;
     QStringList arguments{file, QString::number(context)};
     // The viewer opens centred over the window that asked, as a dialog of ours would.
     if (const QWidget* front = QApplication::activeWindow()) {

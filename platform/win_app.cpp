@@ -15,6 +15,7 @@
 #include "platform/help.h"
 #include "platform/lost_display.h"
 #include "platform/process_start.h"
+#include "platform/program_file.h"
 #include "platform/settings/profile.h"
 #include "platform/translations.h"
 
@@ -120,7 +121,7 @@ int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
 
-    const QFileInfo executable(QCoreApplication::applicationFilePath());
+    const QFileInfo executable(QString::fromStdString(ProgramFile()));
     app->m_strAppName = executable.completeBaseName().toStdString();
     const QString path = executable.absoluteFilePath();
     const qsizetype dot = path.lastIndexOf('.');

@@ -70,7 +70,7 @@ TEST_F(ProfileFile, ReadsBackExtremeAndNegativeValues) {
     }
 }
 
-TEST_F(ProfileFile, ALineThatReadsAsTheNumberToStoreStaysAsItIs) {
+TEST_F(ProfileFile, ALineWithTheNumberToStoreAndANoteStaysAsItIs) {
     const struct {
         QByteArray line;
         const char* value;
@@ -78,14 +78,15 @@ TEST_F(ProfileFile, ALineThatReadsAsTheNumberToStoreStaysAsItIs) {
     } cases[] = {
         {"NHOD=4", "4", "NHOD=4"},
         {" nHod = 4 ; four dice", "4", " nHod = 4 ; four dice"},
-        {"nhod=+4", "4", "nhod=+4"},
-        {"nhod=04", "4", "nhod=04"},
-        {"nhod=-1 ; a range", "-1", "nhod=-1 ; a range"},
+        {"nhod=-1\t; a range", "-1", "nhod=-1\t; a range"},
+        {"nhod=4;four", "4", "nhod=4;four"},
         {"nhod=4 ; four dice", "5", "nhod=5"},
-        {"nhod=04", "04", "nhod=04"},
-        {"nhod=4", "04", "nhod=04"},
-        {"nhod=x", "0", "nhod=x"},  // it reads as 0 too
-        {"nhod=x", "1", "nhod=1"},
+        {"nhod=4 ; four dice", "44", "nhod=44"},
+        // Other text that reads as the number is mended.
+        {"nhod=+4", "4", "nhod=4"},
+        {"nhod=04", "4", "nhod=4"},
+        {"nhod=4abc", "4", "nhod=4"},
+        {"nhod=x", "0", "nhod=0"},
     };
     for (const auto& c : cases) {
         const QByteArray before = "; mine\n[zerure]\n" + c.line + "\nod=1\n";

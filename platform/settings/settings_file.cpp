@@ -253,13 +253,14 @@ std::optional<std::string> ReadSettingsText(const std::string& path) {
 }
 
 namespace {
-// A line that reads as the number to store stays as it is, with the user's note beside the number
-// ("4 ; four dice") or its other spelling ("+4", "04").
+// The number to store followed by a note of the user's ("4 ; four dice") is kept, note and all;
+// any other text is rewritten, so that what reads as the number by luck ("4abc") is mended.
 bool AlreadyHolds(std::optional<std::string_view> found, const std::string& value) {
     if (!found) return false;
     if (*found == value) return true;
-    const std::int64_t number = IniValueToInt64(value);
-    return std::to_string(number) == value && IniValueToInt64(*found) == number;
+    const std::size_t noteAt = found->find_first_of(" \t;");
+    return noteAt != std::string_view::npos && found->substr(0, noteAt) == value &&
+           std::to_string(IniValueToInt64(value)) == value;
 }
 
 SettingsStoreResult StoreKeys(const std::string& path, const std::vector<SettingsKey>& keys,
