@@ -23,7 +23,12 @@ printf '#!/bin/sh\ntouch "%s"\n' "$work/decoy-ran" >"$work/decoy/vorl-help"
 printf '#!/bin/sh\nprintf "%%s\\n" "$0" "$@" >"%s"\ncat >/dev/null\n' "$work/asked" >"$work/stand-in"
 chmod +x "$work/decoy/vorl-help" "$work/stand-in"
 
-"${as_root[@]}" unshare --mount --propagation private -- sh -c '
+# The mounts below must never reach this machine's own namespace: they are made private, or,
+# where / is no mount point of its own (in a chroot), they are left as they are only when no
+# mount is shared with another namespace.
+propagation=unchanged
+grep -q ' shared:' /proc/self/mountinfo && propagation=private
+"${as_root[@]}" unshare --mount --propagation "$propagation" -- sh -c '
     folder=$1 stand_in=$2 user=$3 group=$4
     shift 4
     mount -t tmpfs none "$(dirname "$folder")" && mkdir "$folder" &&
