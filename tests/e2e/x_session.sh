@@ -1,40 +1,10 @@
 # Sourced by the end-to-end tests: a private X server with a small window manager, and helpers
 # that act and look the way a user does. Everything started here ends with the test.
 
-set -euo pipefail
-work=$(mktemp -d)
-export XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_RUNTIME_DIR"
-chmod 700 "$XDG_RUNTIME_DIR"
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    xwininfo -root -tree 2>&1 | head -30 >&2 || true
-    ps aux | grep -E "vorl|Xvfb|openbox" | grep -v grep >&2 || true
-    for log in "$work"/*.log; do echo "--- $log" >&2; cat "$log" >&2; done
-    exit 1
-}
-
-# Runs the command until it succeeds, for about 30 s at most (a loaded machine is slow, a hung
-# program is not); then the test fails, naming what it waited for.
-wait_for() { poll_until 600 "$@"; }
-# As wait_for, for at most `most` tries of the command; leaves in `polled` how many it took, so
-# that a later wait for the same kind of thing can be bounded by what this one needed.
-poll_until() {
-    local most=$1 what=$2
-    shift 2
-    for ((polled = 1; polled <= most; polled++)); do
-        "$@" >/dev/null 2>&1 && return 0
-        sleep 0.05
-    done
-    fail "timed out waiting for $what"
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+describe_session() {
+    xwininfo -root -tree 2>&1 | head -30 || true
+    ps aux | grep -E "vorl|Xvfb|openbox" | grep -v grep || true
 }
 
 visible_window() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .; }
