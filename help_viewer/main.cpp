@@ -138,6 +138,8 @@ private:
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
+    // Vorl's help, under Vorl's name and icon where the desktop groups windows by their entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORL_DESKTOP_ENTRY));
     InstallTranslations(QLocale());
     const QStringList arguments = QCoreApplication::arguments();
     // The program's own icon, where it is installed.

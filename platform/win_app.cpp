@@ -14,6 +14,7 @@
 #include "platform/end_of_run.h"
 #include "platform/help.h"
 #include "platform/lost_display.h"
+#include "platform/modal_in_front.h"
 #include "platform/process_start.h"
 #include "platform/program_file.h"
 #include "platform/settings/profile.h"
@@ -106,6 +107,8 @@ int AfxWinMain(int argc, char** argv) {
     int programNameOnly = std::min(argc, 1);
     g_defaultMessages = qInstallMessageHandler(StartupMessages);
     QApplication application(programNameOnly, argv);
+    // The entry that names the windows and gives their icon on a Wayland desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORL_DESKTOP_ENTRY));
     EndTheRunWhenTheDisplayIsLost(g_defaultMessages, [] {
         if (!g_app) return 1;
         g_app->OnDisplayLost();
@@ -118,6 +121,7 @@ int AfxWinMain(int argc, char** argv) {
     g_platformComplaints.clear();
     InstallTranslations(QLocale());
     InstallEndOfRunRequests();
+    KeepModalWindowsInFront();
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
 

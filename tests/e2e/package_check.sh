@@ -19,6 +19,9 @@ for path in usr/games/vorl "$programs/vorl" "$programs/vorl-help" "$programs/vor
     [ -e "$root/$path" ] || fail "the package lacks /$path: $(dpkg-deb -c "$deb")"
 done
 desktop-file-validate "$root/usr/share/applications/vorl.desktop" || fail "desktop entry"
+# Without Qt's Wayland platform, Vorl would run through Xwayland on a Wayland desktop.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ ", $recommends," == *", qt6-wayland,"* ]] || fail "the package does not recommend qt6-wayland: $recommends"
 appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml || fail "AppStream metadata"
 for page in "$root/usr/share/man/man6/vorl.6.gz" "$root/usr/share/man/cs/man6/vorl.6.gz"; do
     warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)

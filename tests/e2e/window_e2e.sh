@@ -57,6 +57,13 @@ open_about() {
 
 open_about
 wait_for "the about box centred over the main window" about_centred
+# A click on the main window below the box leaves the box active: the main window takes no
+# input while the box is open, and must not hide it.
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+wait_for "the about box to be active" active_is "$about"
+read -r _ _ cw ch <<<"$(xwininfo -id "$main" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print 0, 0, w, h}')"
+xdotool mousemove --window "$main" $((cw / 2)) $((ch - 8)) click 1
+wait_for "the about box to be active again" active_is "$about"
 # The box is a modal dialog of the main window that asks for a close box alone: its Motif hints
 # name the functions and decorations (flags, functions, decorations), and minimise (0x8, 0x20)
 # and maximise (0x10, 0x40) are in neither. The window manager may offer more on its own.
@@ -93,6 +100,8 @@ xdotool windowactivate --sync "$main"
 keys F1
 one_viewer() { [ "$(xdotool search --onlyvisible --name "^$help_title\$" | wc -l)" = 1 ]; }
 wait_for "one help window" one_viewer
+# The open viewer comes forward with the new topic.
+wait_for "the help viewer to be active" active_is "$(visible_window "$help_title")"
 [ "$(pgrep -c -P "$run" -x vorl-help)" = 1 ] || fail "help viewers: $(pgrep -a -P "$run")"
 xdotool windowactivate --sync "$(visible_window "$help_title")"
 keys Escape
