@@ -18,6 +18,7 @@
 #include <cerrno>
 
 #include "help_viewer/help_topics.h"
+#include "platform/compositor_decorations.h"
 #include "platform/translations.h"
 
 namespace {
@@ -137,6 +138,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
+    LeaveTitleBarsToTheCompositor();
     QApplication application(argc, argv);
     // Vorl's help, under Vorl's name and icon where the desktop groups windows by their entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORL_DESKTOP_ENTRY));

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/compositor_decorations.h"
 #include "platform/dialog.h"
 #include "platform/end_of_run.h"
 #include "platform/help.h"
@@ -106,6 +107,7 @@ int AfxWinMain(int argc, char** argv) {
     // The program takes no arguments, and Qt's own (-reverse, -style...) change nothing either.
     int programNameOnly = std::min(argc, 1);
     g_defaultMessages = qInstallMessageHandler(StartupMessages);
+    LeaveTitleBarsToTheCompositor();
     QApplication application(programNameOnly, argv);
     // The entry that names the windows and gives their icon on a Wayland desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORL_DESKTOP_ENTRY));

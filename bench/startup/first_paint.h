@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "bench/startup/draw_watch.h"
+
 // Watches a display for the first drawing into any window: the X server's Damage extension
 // reports it on the root window, whose damage includes its children's.
-class FirstPaintWatch {
+class FirstPaintWatch : public DrawWatch {
 public:
     explicit FirstPaintWatch(const std::string& display);
     ~FirstPaintWatch();
@@ -15,11 +17,8 @@ public:
     FirstPaintWatch& operator=(const FirstPaintWatch&) = delete;
 
     bool Ready() const { return m_damage != 0; }
-    // Forgets what was drawn so far, once every window of the last program is gone.
-    bool Arm(int timeoutMs);
-    // Whether something was drawn within the time, and before the process behind the pidfd
-    // ended.
-    bool Wait(int timeoutMs, int processFd);
+    bool Arm(int timeoutMs) override;
+    bool Wait(int timeoutMs, int processFd) override;
 
 private:
     // Handles the events that arrive within the time; true once `done` holds, false when it

@@ -1,5 +1,6 @@
 #include "bench/startup/program_start.h"
 
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/stat.h>
@@ -14,7 +15,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "bench/startup/first_paint.h"
+#include "bench/startup/draw_watch.h"
 
 extern char** environ;
 
@@ -24,7 +25,8 @@ constexpr int kStartTimeoutMs = 30'000;
 constexpr int kCountedStartTimeoutMs = 600'000;
 
 bool Replaced(const char* variable) {
-    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=", "QT_HASH_SEED=",
+    for (const char* name : {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=",
+                             "QT_WAYLAND_DISABLE_WINDOWDECORATION=", "QT_HASH_SEED=",
                              "XDG_CONFIG_HOME=", "XDG_RUNTIME_DIR="}) {
         if (std::strncmp(variable, name, std::strlen(name)) == 0) return true;
     }
@@ -41,18 +43,27 @@ double PeakRssMb(pid_t process) {
     return 0;
 }
 
+std::string StderrFile(const StartEnvironment& environment) {
+    return environment.Folder() + "/stderr";
+}
+
+// With stderr into the environment's file.
 pid_t Spawn(const std::vector<const char*>& argv, const StartEnvironment& environment) {
     pid_t child = -1;
     std::vector<const char*> terminated = argv;
     terminated.push_back(nullptr);
-    if (posix_spawnp(&child, terminated[0], nullptr, nullptr, const_cast<char**>(terminated.data()),
-                     environment.Variables()) != 0)
-        return -1;
-    return child;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, StderrFile(environment).c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int failed = posix_spawnp(&child, terminated[0], &actions, nullptr,
+                                    const_cast<char**>(terminated.data()), environment.Variables());
+    posix_spawn_file_actions_destroy(&actions);
+    return failed ? -1 : child;
 }
 
 // Whether the child draws within the time, and before it ends.
-bool DrawsInTime(pid_t child, FirstPaintWatch& watch, int timeoutMs) {
+bool DrawsInTime(pid_t child, DrawWatch& watch, int timeoutMs) {
     // Through syscall(): bookworm's first <sys/pidfd.h> declares pidfd_open without C linkage.
     const int ended = static_cast<int>(syscall(SYS_pidfd_open, child, 0));
     const bool drawn = watch.Wait(timeoutMs, ended);
@@ -66,7 +77,7 @@ void End(pid_t child, int signal) {
 }
 }  // namespace
 
-StartEnvironment::StartEnvironment(const std::string& display) {
+StartEnvironment::StartEnvironment(const std::vector<std::string>& display) {
     std::string folder = (std::filesystem::temp_directory_path() / "vorl-startup-XXXXXX").string();
     if (!mkdtemp(folder.data())) return;
     if (mkdir((folder + "/runtime").c_str(), 0700) != 0) {
@@ -77,8 +88,7 @@ StartEnvironment::StartEnvironment(const std::string& display) {
     for (char** variable = environ; *variable; ++variable) {
         if (!Replaced(*variable)) m_variables.emplace_back(*variable);
     }
-    m_variables.push_back("DISPLAY=" + display);
-    m_variables.push_back("QT_QPA_PLATFORM=xcb");
+    m_variables.insert(m_variables.end(), display.begin(), display.end());
     m_variables.push_back("QT_HASH_SEED=0");
     m_variables.push_back("XDG_CONFIG_HOME=" + m_folder + "/config");
     m_variables.push_back("XDG_RUNTIME_DIR=" + m_folder + "/runtime");
@@ -95,7 +105,7 @@ char** StartEnvironment::Variables() const {
 }
 
 std::optional<StartFigures> StartOnce(const char* program, const StartEnvironment& environment,
-                                      FirstPaintWatch& watch) {
+                                      DrawWatch& watch) {
     if (!watch.Arm(kStartTimeoutMs)) return std::nullopt;
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = Spawn({program}, environment);
@@ -105,11 +115,14 @@ std::optional<StartFigures> StartOnce(const char* program, const StartEnvironmen
     const double peakRssMb = PeakRssMb(child);
     End(child, SIGKILL);
     if (!drawn) return std::nullopt;
-    return StartFigures{took.count(), peakRssMb};
+    std::ifstream said(StderrFile(environment));
+    std::stringstream text;
+    text << said.rdbuf();
+    return StartFigures{took.count(), peakRssMb, text.str()};
 }
 
 long long InstructionsToFirstPaint(const char* program, const StartEnvironment& environment,
-                                   FirstPaintWatch& watch) {
+                                   DrawWatch& watch) {
     if (!watch.Arm(kStartTimeoutMs)) return -1;
     // One file a process: what the program forks (D-Bus's autolaunch, say) writes its own.
     const std::string output = "--callgrind-out-file=" + environment.Folder() + "/callgrind.%p";

@@ -4,13 +4,14 @@
 #include <string>
 #include <vector>
 
-class FirstPaintWatch;
+class DrawWatch;
 
-// What both programs start with: the caller's environment on the private display, with a
-// settings folder of their own and a fixed hash seed, so that two runs do the same work.
+// What the programs start with: the caller's environment with `display` (variables such as
+// "DISPLAY=:3") for the private display, a settings folder of their own and a fixed hash seed,
+// so that two runs do the same work.
 class StartEnvironment {
 public:
-    explicit StartEnvironment(const std::string& display);
+    explicit StartEnvironment(const std::vector<std::string>& display);
     ~StartEnvironment();
     StartEnvironment(const StartEnvironment&) = delete;
     StartEnvironment& operator=(const StartEnvironment&) = delete;
@@ -30,13 +31,15 @@ private:
 struct StartFigures {
     double firstPaintMs;
     double peakRssMb;
+    // What the program wrote on stderr until then.
+    std::string said;
 };
 
 // One start of the program, ended by SIGKILL once it drew; nothing when it drew nothing.
 std::optional<StartFigures> StartOnce(const char* program, const StartEnvironment& environment,
-                                      FirstPaintWatch& watch);
+                                      DrawWatch& watch);
 
 // The instructions that the program runs until its first drawing, as callgrind counts them;
 // -1 when there is no count.
 long long InstructionsToFirstPaint(const char* program, const StartEnvironment& environment,
-                                   FirstPaintWatch& watch);
+                                   DrawWatch& watch);

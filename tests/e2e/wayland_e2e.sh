@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Vorl as a native Wayland client, under a headless sway: both programs' windows under the
-# desktop entry's name, modal boxes that a click on the dialog they block cannot hide, F1, and
-# the settings stored at the end, with nothing on stderr.
+# desktop entry's name and with sway's title bars, modal boxes that a click on the dialog they
+# block cannot hide, F1, and the settings stored at the end, with nothing on stderr.
 vorl=$1
 source "$(dirname "$0")/wayland_session.sh"
 
@@ -11,6 +11,14 @@ pids+=("$run")
 wait_focused Zerure
 [ "$(window_field Zerure 2)" = vorl ] || fail "the dialog's app id is '$(window_field Zerure 2)'"
 [ "$(window_field Zerure 3)" = xdg_shell ] || fail "the dialog is shown through $(window_field Zerure 3)"
+# sway draws the title bars, so Qt loads no graphics driver to draw its own.
+drawn_by_sway() {
+    [ -r "/proc/$2/maps" ] || fail "no process '$2' for '$1'"
+    [ "$(window_field "$1" 6)" = normal ] || fail "the title bar of '$1': $(window_field "$1" 6)"
+    ! grep -q wayland-graphics-integration-client "/proc/$2/maps" ||
+        fail "'$1' loaded Qt's graphics integration: $(grep -o '/[^ ]*\(EGL\|dri\)[^ ]*' "/proc/$2/maps" | sort -u)"
+}
+drawn_by_sway Zerure "$run"
 
 # A click on the dialog below the box it opened: the box keeps, or gets back, the focus. The
 # boxes are centred over the dialog and lower, so its bottom rows stay in view.
@@ -44,6 +52,7 @@ keys -k F1
 wait_focused "$help_title"
 [ "$(window_field "$help_title" 2)" = vorl ] ||
     fail "the help viewer's app id is '$(window_field "$help_title" 2)'"
+drawn_by_sway "$help_title" "$(pgrep -P "$run" -x vorl-help)"
 keys -k Escape
 wait_gone "$help_title"
 

@@ -10,7 +10,8 @@ describe_session() {
 }
 
 # The toplevel windows of sway's tree on its input, one per line: title, app id, shell,
-# focused or not, and the rectangle as "left top width height".
+# focused or not, the rectangle as "left top width height", and the border that sway draws
+# ("normal" with a title bar, "csd" where the client draws its own).
 sway_windows() {
     python3 -c '
 import json, sys
@@ -19,7 +20,8 @@ def walk(node):
         r = node["rect"]
         print("\t".join([node["name"] or "", node["app_id"], node.get("shell", ""),
                          "focused" if node["focused"] else "-",
-                         "%d %d %d %d" % (r["x"], r["y"], r["width"], r["height"])]))
+                         "%d %d %d %d" % (r["x"], r["y"], r["width"], r["height"]),
+                         node.get("border", "")]))
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child)
 walk(json.load(sys.stdin))'
