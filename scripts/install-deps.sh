@@ -18,7 +18,7 @@ test_packages=(
     xvfb xdotool openbox x11-utils xclip
     qt6-wayland sway wtype wl-clipboard
     dbus at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
-    debhelper lintian devscripts xauth
+    debhelper lintian devscripts xauth mmdebstrap
 )
 case "${1:-}" in
 '') packages=("${run_packages[@]}" "${test_packages[@]}") ;;

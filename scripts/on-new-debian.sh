@@ -16,15 +16,8 @@ if [ "$(id -u)" -ne 0 ]; then
     exec sudo --preserve-env=CI bash "$0" "$@"
 fi
 
-# The first Debian mirror of this machine's sources that is not the security archive, in either
-# of apt's two formats.
-mirror=$(
-    {
-        sed -n 's/^URIs:[[:space:]]*//p' /etc/apt/sources.list.d/*.sources 2>/dev/null | tr ' ' '\n' || true
-        sed -n 's/^deb[[:space:]]\+\(\[[^]]*\][[:space:]]\+\)\?\([^[:space:]]\+\).*/\2/p' \
-            /etc/apt/sources.list /etc/apt/sources.list.d/*.list 2>/dev/null || true
-    } | grep -v -e '^$' -e security | head -n 1 || true
-)
+source "$(dirname "$0")/debian_mirror.sh"
+mirror=$(debian_mirror)
 [ -n "$mirror" ] || {
     echo "on-new-debian: no Debian mirror in this machine's apt sources" >&2
     exit 2

@@ -7,17 +7,6 @@ export_tree() {
     git ls-files -z -co --exclude-standard | tar --null -cf - -T - | tar -xf - -C "$1"
 }
 
-# Builds the binary packages of the tree in $1/vorl into $1; the log stays in $1/build.log.
-build_package() {
-    local folder=$1
-    shift
-    (cd "$folder/vorl" && dpkg-buildpackage -us -uc -b -Jauto "$@") >"$folder/build.log" 2>&1 || {
-        tail -60 "$folder/build.log" >&2
-        echo "FAIL: dpkg-buildpackage $* in $folder" >&2
-        exit 1
-    }
-}
-
 # Policy: no error and no warning; the rest is printed. Root runs are expected here.
 lint_package() {
     local report status=0

@@ -2,8 +2,10 @@
 # Installs what is missing, checks the sources' layout and formatting, builds, and runs every
 # test: the suite as shipped, the deliberate faults it must catch, the same suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, short runs of the fuzz targets, the Debian
-# package (built twice to the same bytes, checked, unpacked and started; installed and removed
-# again only under CI=true), and the whole program cross-built for arm64 and run under qemu-user.
+# package (built in clean chroots from its declared build-dependencies, with and without its
+# suites, to the same bytes; checked, unpacked and started; installed and removed again only
+# under CI=true), and the whole program cross-built for arm64 the same way and run under
+# qemu-user.
 # The installs are stages of their own, so that the others show the time the checks take.
 set -euo pipefail
 cd "$(dirname "$0")/.."

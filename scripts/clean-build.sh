@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# Builds the Debian package as a Debian build daemon does: in a clean Debian 12 of its own that
+# holds build-essential (and crossbuild-essential-<arch> for a cross build) and then only what
+# `apt-get build-dep` resolves from debian/control for the build's profiles; as an ordinary
+# user, with DEB_BUILD_OPTIONS=nocheck under the nocheck profile. The tree is what a clean clone
+# holds, built from FOLDER inside the chroot (a path to vary between builds). Into OUT go the
+# packages, the .changes and .buildinfo, build.log, and packages.txt: every package the chroot
+# held. The base system is made once with mmdebstrap into build-chroot/ and unpacked anew for
+# each build; downloaded packages are kept there for the next. Needs root; asks sudo for it.
+#   bash scripts/clean-build.sh OUT FOLDER ARCH [PROFILE,...]
+set -euo pipefail
+out=${1:?usage: clean-build.sh OUT FOLDER ARCH [PROFILES]}
+folder=${2:?}
+arch=${3:?}
+profiles=${4:-}
+cd "$(dirname "$0")/.."
+if [ "$(id -u)" -ne 0 ]; then
+    exec sudo --preserve-env=DEB_CXXFLAGS_APPEND bash "$0" "$@"
+fi
+source scripts/debian_mirror.sh
+source scripts/package_checks.sh
+chroots=$PWD/build-chroot
+base=$chroots/bookworm-buildd.tar
+mkdir -p "$chroots/archives/partial"
+if [ ! -s "$base" ]; then
+    mirror=$(debian_mirror)
+    [ -n "$mirror" ] || {
+        echo "clean-build: no Debian mirror in this machine's apt sources" >&2
+        exit 2
+    }
+    command -v mmdebstrap >/dev/null || bash scripts/install-deps.sh mmdebstrap
+    echo "clean-build: making Debian 12 (buildd) from $mirror" >&2
+    mmdebstrap --quiet --variant=buildd --format=tar bookworm "$base.new" "deb $mirror bookworm main"
+    mv "$base.new" "$base"
+fi
+
+root=$(mktemp -d /var/tmp/vorl-build-XXXXXX)
+# The namespace took its mounts with it; only the folder is left.
+trap 'rm -rf --one-file-system "$root"' EXIT
+tar -xf "$base" -C "$root"
+cp /etc/resolv.conf "$root/etc/resolv.conf"
+cp scripts/chroot-build.sh "$root/chroot-build.sh"
+export_tree "$root/$folder"
+rm -rf "$out"
+mkdir -p "$out"
+
+echo "clean-build: $arch${profiles:+ -P$profiles} in a clean chroot, in /$folder" >&2
+status=0
+# Its processes end with it: the build is the first process of its namespace.
+unshare --mount --pid --fork --propagation private bash -c '
+    set -euo pipefail
+    mount -t proc proc "$1/proc"
+    mount --rbind /dev "$1/dev"
+    mount --bind "$2" "$1/var/cache/apt/archives"
+    exec chroot "$1" bash /chroot-build.sh "${@:3}"
+' - "$root" "$chroots/archives" "/$folder" "$arch" "$profiles" "${DEB_CXXFLAGS_APPEND:-}" \
+    >"$out/build.log" 2>&1 || status=$?
+cp "$root/packages.txt" "$out/" 2>/dev/null || true
+cp "$root/$(dirname "$folder")"/*.{deb,changes,buildinfo} "$out/" 2>/dev/null || true
+[ -z "${SUDO_UID:-}" ] || chown -R "$SUDO_UID:$SUDO_GID" "$out"
+if [ "$status" -ne 0 ]; then
+    tail -60 "$out/build.log" >&2
+    echo "FAIL: the clean build for $arch${profiles:+ -P$profiles} (log: $out/build.log)" >&2
+    exit 1
+fi
