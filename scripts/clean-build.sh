@@ -46,8 +46,12 @@ mkdir -p "$out"
 
 echo "clean-build: $arch${profiles:+ -P$profiles} in a clean chroot, in /$folder" >&2
 status=0
+# The mounts stay in the build's namespace. Where none is shared (in a chroot, whose root is no
+# mount point that could be made private), they stay there anyway.
+propagation=unchanged
+grep -q ' shared:' /proc/self/mountinfo && propagation=private
 # Its processes end with it: the build is the first process of its namespace.
-unshare --mount --pid --fork --propagation private bash -c '
+unshare --mount --pid --fork --propagation "$propagation" bash -c '
     set -euo pipefail
     mount -t proc proc "$1/proc"
     mount --rbind /dev "$1/dev"
