@@ -11,12 +11,16 @@
 #include <QKeySequence>
 #include <QLocale>
 #include <QScreen>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSocketNotifier>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
+#include "help_viewer/first_size.h"
 #include "help_viewer/help_topics.h"
 #include "platform/compositor_decorations.h"
 #include "platform/translations.h"
@@ -29,7 +33,6 @@ QString Page(const QString& body) {
 class HelpWindow : public QTextBrowser {
 public:
     explicit HelpWindow(const QString& path) : m_path(path) {
-        resize(520, 480);
         setOpenExternalLinks(false);
         setWindowTitle(QCoreApplication::translate("HelpViewer", "Help"));
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -77,21 +80,35 @@ private:
     QString m_failure;  // why the file could not be read
 };
 
-// Puts the window centred over the rectangle "x,y,width,height", inside the work area of its
-// screen; anything else leaves the placing to the window manager.
-void CentreOver(QWidget& window, const QString& rectangle) {
-    const QStringList parts = rectangle.split(',');
-    if (parts.size() != 4) return;
+// The rectangle "x,y,width,height" that Vorl gives, or nothing.
+std::optional<QRect> Rectangle(const QString& text) {
+    const QStringList parts = text.split(',');
+    if (parts.size() != 4) return std::nullopt;
     int value[4];
     for (int i = 0; i < 4; ++i) {
         bool number = false;
         value[i] = parts[i].toInt(&number);
-        if (!number) return;
+        if (!number) return std::nullopt;
     }
-    const QRect over(value[0], value[1], value[2], value[3]);
+    return QRect(value[0], value[1], value[2], value[3]);
+}
+
+// Sizes the window for its text on the screen it opens on: the one under the dialog.
+void SizeForTheText(QTextBrowser& window, const std::optional<QRect>& over) {
+    const QScreen* screen = over ? QGuiApplication::screenAt(over->center()) : nullptr;
+    if (!screen) screen = window.screen();
+    const int margins = int(2 * window.document()->documentMargin()) + 2 * window.frameWidth();
+    const QSize chrome(margins + window.verticalScrollBar()->sizeHint().width(), margins);
+    window.resize(FirstSize(window.fontMetrics(), chrome, screen->availableGeometry()));
+}
+
+// Puts the window centred over the rectangle, inside the work area of its screen; without one
+// the placing is the window manager's.
+void CentreOver(QWidget& window, const std::optional<QRect>& over) {
+    if (!over) return;
     QRect placed(QPoint(), window.frameGeometry().size());
-    placed.moveCenter(over.center());
-    if (const QScreen* screen = QGuiApplication::screenAt(over.center())) {
+    placed.moveCenter(over->center());
+    if (const QScreen* screen = QGuiApplication::screenAt(over->center())) {
         const QRect area = screen->availableGeometry();
         placed.moveLeft(
             std::max(area.left(), std::min(placed.left(), area.right() - placed.width() + 1)));
@@ -147,7 +164,9 @@ int main(int argc, char** argv) {
     // The program's own icon, where it is installed.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vorl")));
     HelpWindow window(arguments.value(1));
-    CentreOver(window, arguments.value(3));
+    const std::optional<QRect> over = Rectangle(arguments.value(3));
+    SizeForTheText(window, over);
+    CentreOver(window, over);
     Requests requests(window);
     window.ShowTopic(arguments.value(2).toUInt());
     return application.exec();

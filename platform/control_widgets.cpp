@@ -9,25 +9,64 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 
 #include "platform/accessible_controls.h"
+#include "platform/contrast.h"
+#include "platform/device_pixels.h"
 #include "platform/icon_resource.h"
 #include "platform/resources.h"
 
 namespace {
 constexpr int kIconPixels = 32;
 
-// Shrinks a radio button's circle to the height of its control, which the template fixes in
-// dialog units; the style's own size is taller than 8 units of a small font.
+// Fits a radio button's circle inside its control, which the template makes 8 dialog units
+// high, less a line of the focus mark all round: the style's own circle is taller than 8 units
+// of a small font.
 class FittingIndicatorStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
-        const bool indicator =
-            metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
-        return indicator && widget ? std::min(size, widget->height()) : size;
+        return IsIndicator(metric) && widget ? std::min(size, Room(widget)) : size;
     }
+    // Some styles (Adwaita) give their circle their own size and place whatever the metric
+    // says, and the control cuts it. Painted as the style gives it, then scaled and moved onto
+    // the device pixels inside the focus mark, it fits at any scale. The focus mark is the
+    // control's own: the style's second one, around an empty caption, goes.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override {
+        const bool radio = qobject_cast<const QRadioButton*>(widget);
+        if (radio && element == PE_FrameFocusRect) return;
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (!radio || element != PE_IndicatorRadioButton || !button) {
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
+            return;
+        }
+        const QRect& given = option->rect;
+        const DevicePixels device(*painter);
+        const int line = device.Line();
+        const QRect room = device.Inside(widget->rect()).adjusted(line, line, -line, -line);
+        const QRect place = device.Inside(given);
+        const int side = std::min(place.height(), room.height());
+        const QPoint corner(std::max(place.left(), room.left()),
+                            room.top() + (room.height() - side) / 2);
+        QStyleOptionButton unscaled = *button;
+        unscaled.rect = QRect(QPoint(0, 0), given.size());
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->translate(corner);
+        painter->scale(qreal(side) / given.height(), qreal(side) / given.height());
+        QProxyStyle::drawPrimitive(element, &unscaled, painter, widget);
+    }
+
+private:
+    static bool IsIndicator(PixelMetric metric) {
+        return metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
+    }
+    static int FocusLine(const QWidget* widget) {
+        return LogicalPixelsOfALine(widget->devicePixelRatioF());
+    }
+    static int Room(const QWidget* widget) { return widget->height() - 2 * FocusLine(widget); }
 };
 
 QStyle* RadioStyle() {
@@ -44,8 +83,9 @@ QStyle* RadioStyle() {
 void MarkFocus(QAbstractButton* button, int inset) {
     if (!button->hasFocus()) return;
     QPainter painter(button);
-    painter.setPen(QPen(button->palette().color(QPalette::ButtonText), 1, Qt::DotLine));
-    painter.drawRect(button->rect().adjusted(inset, inset, -inset - 1, -inset - 1));
+    const DevicePixels device(painter);
+    device.DottedOutline(device.Inside(button->rect().adjusted(inset, inset, -inset, -inset)),
+                         button->palette().color(QPalette::ButtonText));
 }
 
 // A radio button that, like the classic control, answers clicks anywhere in its rectangle, also
@@ -84,16 +124,33 @@ class GroupFrame : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
 
+private:
+    // The palette's Mid, where a user can tell it from the window. High-contrast palettes make
+    // it nearly the window's colour, because their own outlines are drawn in the text's; there
+    // the line goes toward the text's colour until it reaches 3:1, the least for a line.
+    QColor DarkLine() const {
+        const QColor mid = palette().color(QPalette::Mid);
+        const QColor window = palette().color(QPalette::Window);
+        const QColor text = palette().color(QPalette::WindowText);
+        const bool highContrast =
+            style()->name().contains(QLatin1String("highcontrast"), Qt::CaseInsensitive) ||
+            (ContrastRatio(text, window) >= 15 && ContrastRatio(mid, window) < 1.5);
+        return highContrast ? WithContrast(mid, window, text, 3) : mid;
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         const QFontMetrics metrics(font());
         const int top = metrics.height() / 2;
-        const QRect frame(0, top, width() - 2, height() - top - 2);
-        painter.setPen(palette().color(QPalette::Mid));
-        painter.drawRect(frame);
-        painter.setPen(palette().color(QPalette::Light));
-        painter.drawRect(frame.translated(1, 1));
+        {
+            const DevicePixels device(painter);
+            const QRect outer = device.Inside(QRect(0, top, width(), height() - top));
+            const int line = device.Line();
+            // Etched: the dark line, and the light one a line below and right of it.
+            device.Outline(outer.adjusted(0, 0, -line, -line), DarkLine());
+            device.Outline(outer.adjusted(line, line, 0, 0), palette().color(QPalette::Light));
+        }
         if (title().isEmpty()) return;
         const int indent = metrics.averageCharWidth();
         const QRect caption(indent, 0, metrics.horizontalAdvance(title()) + 2, metrics.height());

@@ -91,8 +91,11 @@ viewer_over_about() {
     ((dx * dx + dy * dy <= 30 * 30))
 }
 wait_for "the help viewer centred over the about box" viewer_over_about
-viewer_size=$(xwininfo -id "$viewer" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')
-[ "$viewer_size" = 520x480 ] || fail "the help viewer is $viewer_size, not 520x480"
+# Sized for 80 characters by 34 lines of its text: with the desktop's 9-point font, about the
+# 520 x 480 it had before it followed the font.
+read -r viewer_width viewer_height <<<"$(xwininfo -id "$viewer" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')"
+((viewer_width > 480 && viewer_width < 560 && viewer_height > 440 && viewer_height < 520)) ||
+    fail "the help viewer is ${viewer_width}x$viewer_height, not about 520x480"
 xdotool windowactivate --sync "$about"
 keys Escape
 wait_gone "O programu Vorl"
