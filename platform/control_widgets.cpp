@@ -21,14 +21,14 @@ namespace {
 constexpr int kIconPixels = 32;
 
 // Fits a radio button's circle inside its control, which the template makes 8 dialog units
-// high, less a line of the focus mark all round: the style's own circle is taller than 8 units
-// of a small font.
+// high, and inside its focus mark: the style's own circle is taller than 8 units of a small
+// font.
 class FittingIndicatorStyle : public QProxyStyle {
 public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override {
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
-        return IsIndicator(metric) && widget ? std::min(size, Room(widget)) : size;
+        return IsIndicator(metric) && widget ? std::min(size, widget->height()) : size;
     }
     // Some styles (Adwaita) give their circle their own size and place whatever the metric
     // says, and the control cuts it. Painted as the style gives it, then scaled and moved onto
@@ -63,10 +63,6 @@ private:
     static bool IsIndicator(PixelMetric metric) {
         return metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
     }
-    static int FocusLine(const QWidget* widget) {
-        return LogicalPixelsOfALine(widget->devicePixelRatioF());
-    }
-    static int Room(const QWidget* widget) { return widget->height() - 2 * FocusLine(widget); }
 };
 
 QStyle* RadioStyle() {

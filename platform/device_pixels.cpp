@@ -11,10 +11,6 @@ int DevicePixelsOfALine(qreal ratio) {
 }
 }  // namespace
 
-int LogicalPixelsOfALine(qreal ratio) {
-    return int(std::ceil(DevicePixelsOfALine(ratio) / ratio));
-}
-
 DevicePixels::DevicePixels(QPainter& painter)
     : m_painter(painter),
       m_toDevice(painter.deviceTransform()),

@@ -8,9 +8,6 @@ class QPainter;
 
 // Lines one logical pixel wide, painted on whole device pixels: at a fractional scale each keeps
 // one width all round, and none falls between two pixels and goes missing.
-// The whole logical pixels that a line of DevicePixels takes at this device pixel ratio.
-int LogicalPixelsOfALine(qreal ratio);
-
 class DevicePixels {
 public:
     // Paints on `painter` in the device's own pixels while it lives.

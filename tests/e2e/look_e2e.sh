@@ -22,13 +22,15 @@ looks=(
     "Fusion|QT_STYLE_OVERRIDE=Fusion|"
     "Windows|QT_STYLE_OVERRIDE=Windows|"
     "Adwaita|QT_STYLE_OVERRIDE=Adwaita|"
+    "Adwaita-Dark|QT_STYLE_OVERRIDE=Adwaita-Dark|"
     "Adwaita-HighContrast|QT_STYLE_OVERRIDE=Adwaita-HighContrast|--high-contrast"
+    "Adwaita-HighContrastInverse|QT_STYLE_OVERRIDE=Adwaita-HighContrastInverse|--high-contrast"
     "qt6ct-darker|QT_QPA_PLATFORMTHEME=qt6ct|"
 )
 failed=()
 for entry in "${looks[@]}"; do
     IFS='|' read -r look setting high <<<"$entry"
-    for scale in 1 1.25 1.5 2; do
+    for scale in 1 1.25 1.5 1.75 2; do
         row="$look-$scale"
         env "$setting" QT_SCALE_FACTOR="$scale" "$vorl" >"$work/$row.log" 2>&1 &
         run=$!
