@@ -1,10 +1,10 @@
 // Contrast by the WCAG formula, and the nearest colour that reaches a contrast.
 
+#include "platform/contrast.h"
+
 #include <gtest/gtest.h>
 
 #include <QColor>
-
-#include "platform/contrast.h"
 
 namespace {
 
@@ -15,8 +15,8 @@ TEST(Contrast, RatiosAreTheWcagFigures) {
     } cases[] = {
         {Qt::black, Qt::white, 21.0},
         {Qt::white, Qt::black, 21.0},
-        {QColor("#777777"), Qt::white, 4.48},  // the grey that just misses 4.5:1
-        {QColor("#767676"), Qt::white, 4.54},  // and the one that just reaches it
+        {QColor("#777777"), Qt::white, 4.48},          // the grey that just misses 4.5:1
+        {QColor("#767676"), Qt::white, 4.54},          // and the one that just reaches it
         {QColor("#b8b8b8"), QColor("#efefef"), 1.73},  // Fusion's Mid on its window
         {QColor("#ff0000"), Qt::white, 4.00},
         {QColor("#123456"), QColor("#123456"), 1.0},
@@ -43,8 +43,7 @@ TEST(Contrast, AColourTooFaintGoesTowardTheOtherJustFarEnough) {
     }
     // Enough already: the colour stays; never enough: the other colour.
     EXPECT_EQ(WithContrast(Qt::black, Qt::white, Qt::gray, 3), QColor(Qt::black));
-    EXPECT_EQ(WithContrast(QColor("#eeeeee"), Qt::white, QColor("#dddddd"), 3),
-              QColor("#dddddd"));
+    EXPECT_EQ(WithContrast(QColor("#eeeeee"), Qt::white, QColor("#dddddd"), 3), QColor("#dddddd"));
 }
 
 }  // namespace
