@@ -48,6 +48,8 @@ public:
     ~StandInCompositor() {
         eventfd_write(m_stop, 1);
         m_thread.join();
+        // A client's hang-up may not have been read yet; the display does not free its clients.
+        wl_display_destroy_clients(m_display);
         wl_display_destroy(m_display);
         close(m_stop);
     }
