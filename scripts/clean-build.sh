@@ -15,6 +15,8 @@ arch=${3:?}
 profiles=${4:-}
 cd "$(dirname "$0")/.."
 if [ "$(id -u)" -ne 0 ]; then
+    # The folders around OUT stay the caller's; OUT itself is handed back at the end.
+    mkdir -p "$out"
     exec sudo --preserve-env=DEB_CXXFLAGS_APPEND bash "$0" "$@"
 fi
 source scripts/debian_mirror.sh
