@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Breaks Vorl on purpose, one fault at a time, and fails unless the tests catch every fault.
-# Each patch in tests/mutants/ starts with two lines: "# <the fault>" and "# tests: <a ctest -R
-# pattern>" naming the tests that must catch it. The patches go into a scratch copy of the tree
-# (build-mutants/src), which is rebuilt only where a patch touched it; a patch must build. The
-# unit suites run there, and an end-to-end test only for a patch that names one, since only the
+# Each rule in tests/mutants/ (the format is scripts/mutant.py's) names the fault, the tests that
+# must catch it, and the text it changes. The rules go into a scratch copy of the tree
+# (build-mutants/src), which is rebuilt only where a rule touched it; a mutant must build. The
+# unit suites run there, and an end-to-end test only for a rule that names one, since only the
 # real program shows some faults. Prints a table: mutant, the test that killed it, seconds.
-#   bash scripts/mutants.sh [<patch>...]
+#   bash scripts/mutants.sh [<rule>...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scratch=$PWD/build-mutants
@@ -16,8 +16,8 @@ targets=(engine_tests platform_tests dialogs_tests compositor_decorations_tests 
 programs=(vorl vorl-help)
 source scripts/compiler-cache.sh
 
-patches=("$@")
-[ ${#patches[@]} -gt 0 ] || patches=(tests/mutants/*.patch)
+rules=("$@")
+[ ${#rules[@]} -gt 0 ] || rules=(tests/mutants/*.mutant)
 
 # A fresh copy of the tracked files; unchanged files keep their times, so only what differs
 # from the last run is rebuilt. Objects built from a mutant stay until the run's last rebuild,
@@ -47,27 +47,26 @@ PY
 
 survived=0
 printf '%-40s %-70s %s\n' mutant "killed by" seconds
-for patch in "${patches[@]}"; do
-    name=$(basename "$patch" .patch)
-    tests=$(sed -n 's/^# tests: //p' "$patch")
+for rule in "${rules[@]}"; do
+    name=$(basename "$rule" .mutant)
+    tests=$(python3 scripts/mutant.py tests "$rule")
     read -r -a built <<<"$(runners "$tests")"
     if [ ${#built[@]} = 0 ]; then
-        echo "mutants: $patch names no test that exists: '$tests'" >&2
+        echo "mutants: $rule names no test that exists: '$tests'" >&2
         exit 1
     fi
     only_units=(-LE e2e -E '^end_to_end' -j "$(nproc)" --timeout 20)
     [[ $tests == *end_to_end* ]] && only_units=()
     started=$SECONDS
-    if ! patch -s --no-backup-if-mismatch -p1 -d "$source" --dry-run <"$patch" >/dev/null; then
-        echo "mutants: $patch no longer applies; update it to the code it breaks" >&2
+    echo "$rule" >"$applied"
+    if ! python3 scripts/mutant.py apply "$rule" "$source"; then
+        echo "mutants: $rule no longer applies; update it to the code it breaks" >&2
         exit 1
     fi
-    echo "$patch" >"$applied"
-    patch -s --no-backup-if-mismatch -p1 -d "$source" <"$patch"
     killer=
     if ! cmake --build "$build" --target "${built[@]}" >"$scratch/$name.log" 2>&1; then
-        patch -s --no-backup-if-mismatch -R -p1 -d "$source" <"$patch"
-        echo "mutants: $patch does not build (build-mutants/$name.log); a mutant must" >&2
+        python3 scripts/mutant.py undo "$source"
+        echo "mutants: $rule does not build (build-mutants/$name.log); a mutant must" >&2
         exit 1
     elif ! ctest --test-dir "$build" -R "$tests" "${only_units[@]}" --stop-on-failure \
         >"$scratch/$name.log" 2>&1; then
@@ -75,8 +74,8 @@ for patch in "${patches[@]}"; do
             "$scratch/$name.log" | head -n 1)
         [ -n "$killer" ] || killer="(ctest failed)"
     fi
-    # Reverting leaves the files newer than their objects: the next build remakes them.
-    patch -s --no-backup-if-mismatch -R -p1 -d "$source" <"$patch"
+    # Undoing leaves the files newer than their objects: the next build remakes them.
+    python3 scripts/mutant.py undo "$source"
     if [ -z "$killer" ]; then
         killer="SURVIVED (log: build-mutants/$name.log)"
         survived=1
