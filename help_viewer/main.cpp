@@ -22,8 +22,8 @@
 
 #include "help_viewer/first_size.h"
 #include "help_viewer/help_topics.h"
-#include "platform/compositor_decorations.h"
-#include "platform/translations.h"
+#include "platform/qt/session/compositor_decorations.h"
+#include "platform/qt/session/translations.h"
 
 namespace {
 QString Page(const QString& body) {

@@ -5,6 +5,7 @@
 #include "platform/exceptions.h"
 #include "platform/framework_strings.h"
 #include "platform/message_box.h"
+#include "platform/radio_group.h"
 #include "platform/text/integer_rule.h"
 #include "platform/wnd.h"
 
@@ -34,17 +35,13 @@ void DDX_Radio(CDataExchange* pDX, UINT id, int& value) {
     CWnd* control = pDX->PrepareCtrl(id);
     if (pDX->m_bSaveAndValidate) value = -1;
     int index = 0;
-    while (control) {
-        if (control->IsRadioButton()) {
-            if (pDX->m_bSaveAndValidate) {
-                if (control->GetCheck() != 0) value = index;
-            } else {
-                control->SetCheck(index == value ? 1 : 0);
-            }
-            ++index;
+    for (CWnd* button : RadioGroupOf(*control)) {
+        if (pDX->m_bSaveAndValidate) {
+            if (button->GetCheck() != 0) value = index;
+        } else {
+            button->SetCheck(index == value ? 1 : 0);
         }
-        control = control->GetNextWindow();
-        if (control && control->IsGroupStart()) break;
+        ++index;
     }
 }
 

@@ -1,10 +1,8 @@
 #include "platform/dialog.h"
 
 #include "platform/app_context.h"
-#include "platform/dialog_window.h"
 #include "platform/help.h"
-#include "platform/modal_owner.h"
-#include "platform/window_side.h"
+#include "platform/modal_window.h"
 
 namespace {
 CDialog* g_activeDialog = nullptr;
@@ -35,8 +33,6 @@ INT_PTR CDialog::DoModal() {
     const DialogTemplate* layout = AfxFindDialog(m_nIDTemplate);
     if (!layout) return -1;
 
-    QWidget* owner =
-        m_pParentWnd && WidgetOf(*m_pParentWnd) ? WidgetOf(*m_pParentWnd) : AfxModalOwner();
     m_nModalResult = -1;
     m_bEnded = false;
     m_pOuterActive = g_activeDialog;
@@ -56,11 +52,16 @@ INT_PTR CDialog::DoModal() {
             ActiveDuringRun(const ActiveDuringRun&) = delete;
             ActiveDuringRun& operator=(const ActiveDuringRun&) = delete;
         } active(this);
-        DialogWindow window(*this, *layout, owner);
-        if (OnInitDialog() && !m_bEnded) window.FocusFirstTabStop();
+        const std::unique_ptr<CModalWindow> window =
+            AfxCreateModalWindow(*this, *layout, m_pParentWnd);
+        const struct WindowDuringRun {
+            CModalWindow*& place;
+            ~WindowDuringRun() { place = nullptr; }
+        } during{m_pModalWindow = window.get()};
+        if (OnInitDialog() && !m_bEnded) window->FocusFirstTabStop();
         if (!m_bEnded) {
-            window.PlaceBeforeShowing();
-            window.RunUntilEnded(m_bEnded);
+            window->PlaceBeforeShowing();
+            window->RunUntilEnded(m_bEnded);
         }
     }
     return m_nModalResult;
@@ -69,7 +70,7 @@ INT_PTR CDialog::DoModal() {
 void CDialog::EndDialog(int result) {
     m_nModalResult = result;
     m_bEnded = true;
-    if (auto* window = static_cast<DialogWindow*>(WidgetOf(*this))) window->EndModalLoop(result);
+    if (m_pModalWindow) m_pModalWindow->EndModalLoop(result);
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -2,6 +2,8 @@
 
 #include "platform/wnd.h"
 
+class CModalWindow;
+
 // A modal dialog over a template of the program's resources.
 class CDialog : public CWnd {
 public:
@@ -33,4 +35,5 @@ private:
     int m_nModalResult = -1;
     bool m_bEnded = false;
     CDialog* m_pOuterActive = nullptr;
+    CModalWindow* m_pModalWindow = nullptr;  // while the dialog runs
 };

@@ -1,14 +1,8 @@
 #include "platform/resources.h"
 
-#include <QCoreApplication>
-#include <QIcon>
-#include <QImage>
-#include <QPixmap>
 #include <map>
-#include <memory>
 
 #include "platform/framework_strings.h"
-#include "platform/icon_resource.h"
 
 namespace {
 struct ResourceTable {
@@ -17,20 +11,14 @@ struct ResourceTable {
     std::map<UINT, const char*> strings;
     // The framework's, in English and translated when shown.
     std::map<UINT, const char*> frameworkStrings{
-        {AFX_IDP_PARSE_INT, QT_TRANSLATE_NOOP("Framework", "Please enter an integer.")},
-        {AFX_IDP_INTERNAL_FAILURE, QT_TRANSLATE_NOOP("Framework", "Internal application error.")},
-        {AFX_IDS_MEMORY_EXCEPTION, QT_TRANSLATE_NOOP("Framework", "Out of memory.")},
+        {AFX_IDP_PARSE_INT, FRAMEWORK_TEXT("Please enter an integer.")},
+        {AFX_IDP_INTERNAL_FAILURE, FRAMEWORK_TEXT("Internal application error.")},
+        {AFX_IDS_MEMORY_EXCEPTION, FRAMEWORK_TEXT("Out of memory.")},
         {AFX_IDS_NOT_SUPPORTED_EXCEPTION,
-         QT_TRANSLATE_NOOP("Framework", "An unsupported operation was attempted.")},
-        {AFX_IDP_FAILED_TO_LAUNCH_HELP, QT_TRANSLATE_NOOP("Framework", "Failed to launch help.")},
+         FRAMEWORK_TEXT("An unsupported operation was attempted.")},
+        {AFX_IDP_FAILED_TO_LAUNCH_HELP, FRAMEWORK_TEXT("Failed to launch help.")},
     };
-    struct IconImages {
-        QList<QRgb> palette;
-        std::vector<IconImage> sizes;
-    };
-    std::map<UINT, IconImages> iconImages;
-    std::map<UINT, const IconResource*> icons;
-    std::vector<std::unique_ptr<IconResource>> loadedIcons;  // never destroyed, as handles are
+    std::map<UINT, IconImages> icons;
 };
 
 ResourceTable& Table() {
@@ -47,8 +35,8 @@ void AfxRegisterString(UINT id, const char* text) {
 }
 void AfxRegisterIcon(UINT id, std::span<const std::uint32_t> palette,
                      std::vector<IconImage> sizes) {
-    Table().iconImages[id] = {QList<QRgb>(palette.begin(), palette.end()), std::move(sizes)};
-    Table().icons.erase(id);
+    Table().icons[id] = {std::vector<std::uint32_t>(palette.begin(), palette.end()),
+                         std::move(sizes)};
 }
 
 const DialogTemplate* AfxFindDialog(UINT id) {
@@ -56,19 +44,9 @@ const DialogTemplate* AfxFindDialog(UINT id) {
     return found == Table().dialogs.end() ? nullptr : found->second;
 }
 
-HICON LoadIcon(UINT id) {
-    ResourceTable& table = Table();
-    if (auto loaded = table.icons.find(id); loaded != table.icons.end()) return loaded->second;
-    const auto images = table.iconImages.find(id);
-    if (images == table.iconImages.end()) return nullptr;
-    auto icon = std::make_unique<IconResource>();
-    for (const IconImage& image : images->second.sizes) {
-        QImage indexed(image.pixels, image.side, image.side, image.side, QImage::Format_Indexed8);
-        indexed.setColorTable(images->second.palette);
-        icon->icon.addPixmap(QPixmap::fromImage(indexed));
-    }
-    table.loadedIcons.push_back(std::move(icon));
-    return table.icons[id] = table.loadedIcons.back().get();
+const IconImages* AfxFindIcon(UINT id) {
+    const auto found = Table().icons.find(id);
+    return found == Table().icons.end() ? nullptr : &found->second;
 }
 
 std::optional<std::string> AfxFindString(UINT id) {
@@ -78,8 +56,4 @@ std::optional<std::string> AfxFindString(UINT id) {
         framework != table.frameworkStrings.end())
         return FrameworkText(framework->second);
     return std::nullopt;
-}
-
-std::string FrameworkText(const char* english) {
-    return QCoreApplication::translate("Framework", english).toStdString();
 }

@@ -20,19 +20,28 @@ struct IconImage {
     const std::uint8_t* pixels;
 };
 
+// Every image of an icon, over one palette of 0xAARRGGBB colours.
+struct IconImages {
+    std::vector<std::uint32_t> palette;
+    std::vector<IconImage> sizes;
+};
+
 void AfxRegisterDialog(UINT id, const DialogTemplate& dialog);
 void AfxRegisterString(UINT id, const char* text);
 // The palette's colours are 0xAARRGGBB.
 void AfxRegisterIcon(UINT id, std::span<const std::uint32_t> palette, std::vector<IconImage> sizes);
 
 const DialogTemplate* AfxFindDialog(UINT id);
+// The images an icon was registered with, for the back end to make it from.
+const IconImages* AfxFindIcon(UINT id);
 
 // A text of the framework's own, in the language of the installed translations (English without
-// one).
+// one); the back end's.
 std::string FrameworkText(const char* english);
 
 // String resource `id`: the program's as it is, the framework's as FrameworkText gives it.
 std::optional<std::string> AfxFindString(UINT id);
 
-// The icon of that id, or nullptr. Icons live as long as the program and are never destroyed.
+// The icon of that id, or nullptr, as the back end makes it. Icons live as long as the program and
+// are never destroyed.
 HICON LoadIcon(UINT id);

@@ -36,6 +36,6 @@ public:
 
 CWinApp* AfxGetApp();
 
-// Process start-up with Qt underneath: derives the title and help path from the executable,
+// Process start-up, the back end's: derives the title and help path from the executable,
 // runs InitInstance and ExitInstance, and returns the exit status.
 int AfxWinMain(int argc, char** argv);

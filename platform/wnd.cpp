@@ -1,16 +1,8 @@
 #include "platform/wnd.h"
 
-#include <QAbstractButton>
-#include <QCoreApplication>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
-#include <QWidget>
-
-#include "platform/announcement.h"
 #include "platform/app_context.h"
-#include "platform/control_widgets.h"
-#include "platform/icon_resource.h"
+#include "platform/framework_strings.h"
+#include "platform/window_peer.h"
 
 CWnd::CWnd() = default;
 CWnd::~CWnd() = default;
@@ -51,13 +43,13 @@ LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM) {
-    if (message != WM_SYSCOMMAND || !m_widget) return 0;
+    if (message != WM_SYSCOMMAND || !m_pPeer) return 0;
     switch (wParam & 0xFFF0) {
         case SC_CLOSE:
             SendMessage(WM_COMMAND, MAKEWPARAM(IDCANCEL, 0), 0);
             break;
         case SC_MINIMIZE:
-            m_widget->showMinimized();
+            m_pPeer->Minimize();
             break;
     }
     return 0;
@@ -83,100 +75,85 @@ CWnd* CWnd::GetNextWindow() const {
     return nullptr;
 }
 
+CWnd* CWnd::GetTopWindow() const {
+    return m_controls.empty() ? nullptr : m_controls.front().get();
+}
+
 CString CWnd::GetWindowText() const {
-    QString text;
-    if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
-        text = edit->text();
-    } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
-        text = button->text();
-    } else if (auto* label = qobject_cast<QLabel*>(m_widget)) {
-        text = label->text();
-    } else if (auto* box = qobject_cast<QGroupBox*>(m_widget)) {
-        text = box->title();
-    } else if (m_widget) {
-        text = m_widget->windowTitle();
-    }
-    return text.toStdString();
+    return m_pPeer ? m_pPeer->GetText() : CString();
 }
 
 BOOL CWnd::GetModify() const {
-    // Qt clears the flag whenever the program sets the text, as the classic edit control does.
-    auto* edit = qobject_cast<QLineEdit*>(m_widget);
-    return edit && edit->isModified();
+    return m_pPeer && IsEdit() && m_pPeer->GetModify();
 }
 
-void CWnd::SetWindowText(const CString& utf8) {
-    const QString text = QString::fromStdString(utf8);
-    if (auto* edit = qobject_cast<QLineEdit*>(m_widget)) {
-        edit->setText(text);
-        // Like the classic edit control, a text set by the program shows from its start.
-        edit->setCursorPosition(0);
-    } else if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) {
-        button->setText(text);
-        button->setShortcut({});  // mnemonics are the dialog's, not Qt's
-    } else if (qobject_cast<QLabel*>(m_widget)) {
-        SetStaticText(m_widget, text);
-        if (CWnd* named = m_pParent ? m_pParent->GetDlgItem(m_control->labelForControl) : nullptr) {
-            named->m_widget->setAccessibleName(text);
-        }
-    } else if (auto* box = qobject_cast<QGroupBox*>(m_widget)) {
-        box->setTitle(text);
-    } else if (m_widget) {
-        m_widget->setWindowTitle(text);
+void CWnd::SetWindowText(const CString& text) {
+    if (!m_pPeer) return;
+    m_pPeer->SetText(text);
+    if (m_control && m_control->kind == ControlKind::Static) {
+        if (CWnd* named = m_pParent ? m_pParent->GetDlgItem(m_control->labelForControl) : nullptr;
+            named && named->m_pPeer)
+            named->m_pPeer->SetAccessibleName(text);
     }
 }
 
 int CWnd::GetCheck() const {
-    auto* button = qobject_cast<QAbstractButton*>(m_widget);
-    return button && button->isChecked() ? 1 : 0;
+    return m_pPeer ? m_pPeer->GetCheck() : 0;
 }
 
 void CWnd::SetCheck(int check) {
-    if (auto* button = qobject_cast<QAbstractButton*>(m_widget)) button->setChecked(check != 0);
+    if (m_pPeer) m_pPeer->SetCheck(check);
 }
 
 void CWnd::SetSel(int start, int end) {
-    auto* edit = qobject_cast<QLineEdit*>(m_widget);
-    if (!edit) return;
-    if (end < 0) end = int(edit->text().size());
-    edit->setSelection(start, end - start);
+    if (m_pPeer && IsEdit()) m_pPeer->SetSel(start, end);
 }
 
 void CWnd::SetFocus() {
-    if (m_widget) m_widget->setFocus(Qt::OtherFocusReason);
+    if (m_pPeer) m_pPeer->SetFocus();
 }
 
 CMenu* CWnd::GetSystemMenu(BOOL revert) {
     if (revert) m_systemMenu.reset();
-    if (revert || !m_widget || m_pParent) return nullptr;
+    if (revert || !m_pPeer || m_pParent) return nullptr;
     if (!m_systemMenu) {
         m_systemMenu = std::make_unique<CMenu>();
-        if (m_widget->windowFlags() & Qt::WindowMinimizeButtonHint) {
-            m_systemMenu->AppendMenu(
-                MF_STRING, SC_MINIMIZE,
-                FrameworkText(QT_TRANSLATE_NOOP("Framework", "Minimize")).c_str());
+        if (m_pPeer->HasMinimizeBox()) {
+            m_systemMenu->AppendMenu(MF_STRING, SC_MINIMIZE,
+                                     FrameworkText(FRAMEWORK_TEXT("Minimize")).c_str());
             m_systemMenu->AppendMenu(MF_SEPARATOR);
         }
         m_systemMenu->AppendMenu(MF_STRING, SC_CLOSE,
-                                 FrameworkText(QT_TRANSLATE_NOOP("Framework", "Close")).c_str());
+                                 FrameworkText(FRAMEWORK_TEXT("Close")).c_str());
     }
     return m_systemMenu.get();
 }
 
 void CWnd::SetIcon(HICON icon, BOOL bigIcon) {
     m_icons[bigIcon ? ICON_BIG : ICON_SMALL] = icon;
-    if (!m_widget) return;
-    // X11 takes one icon with all its sizes; the desktop picks the size it needs.
-    QIcon combined;
-    for (HICON part : m_icons) {
-        if (!part) continue;
-        for (const QSize& size : part->icon.availableSizes())
-            combined.addPixmap(part->icon.pixmap(size));
-    }
-    m_widget->setWindowIcon(combined);
+    if (m_pPeer) m_pPeer->SetIcons(m_icons[ICON_SMALL], m_icons[ICON_BIG]);
+}
+
+void CWnd::Attach(std::unique_ptr<CWndPeer> peer) {
+    m_pPeer = std::move(peer);
+}
+
+CWnd* CWnd::AddControl(const ControlTemplate& control, std::unique_ptr<CWndPeer> peer) {
+    auto child = std::make_unique<CWnd>();
+    child->m_pPeer = std::move(peer);
+    child->m_pParent = this;
+    child->m_control = &control;
+    m_controls.push_back(std::move(child));
+    return m_controls.back().get();
+}
+
+void CWnd::Detach() {
+    m_controls.clear();
+    m_systemMenu.reset();
+    m_pPeer.reset();
 }
 
 void NotifyWinEvent(UINT event, CWnd* window) {
-    if (event == EVENT_OBJECT_LIVEREGIONCHANGED && window && window->m_widget)
-        AnnounceControl(window->m_widget);
+    if (event == EVENT_OBJECT_LIVEREGIONCHANGED && window && window->GetPeer())
+        window->GetPeer()->Announce();
 }

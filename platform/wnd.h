@@ -10,7 +10,7 @@
 #include "platform/resources.h"
 
 class CDataExchange;
-class QWidget;
+class CWndPeer;
 
 // A window: a dialog or one of its controls. Controls are the dialog's children in window order
 // and exist only while the dialog's window does.
@@ -33,6 +33,8 @@ public:
 
     CWnd* GetDlgItem(UINT id) const;
     UINT GetDlgCtrlID() const { return m_control ? m_control->id : 0; }
+    CWnd* GetParent() const { return m_pParent; }
+    CWnd* GetTopWindow() const;   // the first control in window order, or nullptr
     CWnd* GetNextWindow() const;  // the next sibling in window order, or nullptr
     BOOL IsGroupStart() const { return m_control && (m_control->flags & WS_GROUP); }
     BOOL IsRadioButton() const {
@@ -55,21 +57,27 @@ public:
     CMenu* GetSystemMenu(BOOL revert);
     void SetIcon(HICON icon, BOOL bigIcon);
 
+    // For the back end, while it shows the window: the toolkit's side of the window, and of each
+    // control it makes, in window order. Detach drops the controls and the window menu with it.
+    void Attach(std::unique_ptr<CWndPeer> peer);
+    CWnd* AddControl(const ControlTemplate& control, std::unique_ptr<CWndPeer> peer);
+    void Detach();
+    CWndPeer* GetPeer() const { return m_pPeer.get(); }
+    const ControlTemplate* GetTemplate() const { return m_control; }
+    const std::vector<std::unique_ptr<CWnd>>& GetControls() const { return m_controls; }
+
 protected:
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
-    friend class WindowSide;  // the Qt side, in platform/window_side.h
-    friend void NotifyWinEvent(UINT event, CWnd* window);
-
     struct CurrentMessage {
         UINT message = 0;
         WPARAM wParam = 0;
         LPARAM lParam = 0;
     };
 
-    QWidget* m_widget = nullptr;
+    std::unique_ptr<CWndPeer> m_pPeer;
     CWnd* m_pParent = nullptr;
     const ControlTemplate* m_control = nullptr;
     std::vector<std::unique_ptr<CWnd>> m_controls;

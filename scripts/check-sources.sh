@@ -13,13 +13,13 @@ fail() {
 mapfile -t sources < <(git ls-files '*.cpp' '*.h')
 clang-format --dry-run -Werror "${sources[@]}" || fail "run clang-format -i on the files above"
 
-# Qt belongs to the dialog framework, the settings store and the help viewer (and to the tests
-# that drive them, the tool that renders the icon, and the plain Qt dialog that the start-up
-# benchmark measures Vorl against); never to the text rules.
+# Qt belongs to the framework's Qt back end, the settings store and the help viewer (and to the
+# tests that drive them, the tool that renders the icon, and the plain Qt dialog that the start-up
+# benchmark measures Vorl against); never to the framework's face or the text rules. The face's
+# build has no Qt on its include path either.
 for file in "${sources[@]}"; do
     case "$file" in
-        platform/text/*) ;;
-        platform/* | help_viewer/* | tests/* | res/write_icon_pngs.cpp | bench/startup/plain_dialog.cpp) continue ;;
+        platform/qt/* | platform/settings/* | help_viewer/* | tests/* | res/write_icon_pngs.cpp | bench/startup/plain_dialog.cpp) continue ;;
     esac
     if grep -nE '^\s*#\s*include\s*<Q' "$file"; then fail "$file: a Qt header outside the framework"; fi
 done

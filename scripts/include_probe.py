@@ -17,10 +17,18 @@ import tempfile
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 PROBES = [
     ("dialogs/vorl_dlg.cpp", "platform/dialog.h",
-     ["platform/window_side.h", "platform/dialog_window.h", "app/vorl_app.h"]),
-    ("app/vorl_app.cpp", "dialogs/vorl_dlg.h", ["platform/window_side.h", "platform/dispatch.h"]),
+     ["platform/qt/window/window_side.h", "platform/qt/window/dialog_window.h",
+      "platform/window_peer.h", "app/vorl_app.h", "<QWidget>"]),
+    ("app/vorl_app.cpp", "dialogs/vorl_dlg.h",
+     ["platform/qt/window/window_side.h", "platform/dispatch.h", "<QCoreApplication>"]),
     ("res/vorl_dialog.cpp", "platform/dialog_template.h",
-     ["dialogs/vorl_dlg.h", "platform/control_widgets.h"]),
+     ["dialogs/vorl_dlg.h", "platform/qt/drawing/control_widgets.h"]),
+    # The face compiles without Qt and reaches nothing of its back end.
+    ("platform/wnd.cpp", "platform/window_peer.h",
+     ["platform/qt/window/window_side.h", "platform/qt/window/widget_peer.h", "<QWidget>",
+      "<QtCore/qglobal.h>"]),
+    ("platform/qt/window/dialog_window.cpp", "platform/modal_window.h",
+     ["platform/settings/settings_path.h", "dialogs/vorl_dlg.h"]),
     ("platform/settings/profile.cpp", "platform/text/ini_text.h",
      ["platform/wnd.h", "platform/text/clamped_decimal.h"]),
     ("platform/text/ini_text.cpp", "platform/text/integer_rule.h",
@@ -49,7 +57,7 @@ def command_for(commands, source):
 
 def compiles(flags, directory, header, scratch):
     probe = pathlib.Path(scratch) / "probe.cpp"
-    probe.write_text(f'#include "{header}"\n')
+    probe.write_text(f"#include {header}\n" if header.startswith("<") else f'#include "{header}"\n')
     done = subprocess.run(flags + ["-fsyntax-only", str(probe)], cwd=directory,
                           capture_output=True, text=True)
     return done.returncode == 0, done.stderr

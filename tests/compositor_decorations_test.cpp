@@ -3,7 +3,7 @@
 // The compositor here is a stand-in that announces the globals a case gives it and counts the
 // clients that connect.
 
-#include "platform/compositor_decorations.h"
+#include "platform/qt/session/compositor_decorations.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

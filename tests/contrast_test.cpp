@@ -1,6 +1,6 @@
 // Contrast by the WCAG formula, and the nearest colour that reaches a contrast.
 
-#include "platform/contrast.h"
+#include "platform/qt/drawing/contrast.h"
 
 #include <gtest/gtest.h>
 

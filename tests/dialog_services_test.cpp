@@ -10,10 +10,10 @@
 #include <new>
 #include <stdexcept>
 
-#include "platform/dialog_units.h"
-#include "platform/end_of_run.h"
 #include "platform/exceptions.h"
 #include "platform/message_box.h"
+#include "platform/qt/placement/dialog_units.h"
+#include "platform/qt/session/end_of_run.h"
 #include "platform/wnd.h"
 #include "tests/support/modal_run.h"
 #include "tests/support/test_app.h"

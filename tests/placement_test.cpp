@@ -1,4 +1,4 @@
-#include "platform/placement.h"
+#include "platform/qt/placement/placement.h"
 
 #include <gtest/gtest.h>
 

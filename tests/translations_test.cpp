@@ -1,4 +1,4 @@
-#include "platform/translations.h"
+#include "platform/qt/session/translations.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <map>
 
 #include "dialogs/vorl_dlg.h"
-#include "platform/dialog_units.h"
+#include "platform/qt/placement/dialog_units.h"
 #include "res/vorl_resources.h"
 #include "tests/support/first_run_dialog.h"
 #include "tests/support/modal_run.h"

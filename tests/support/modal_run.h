@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/dialog.h"
-#include "platform/window_side.h"
+#include "platform/qt/window/window_side.h"
 
 // Runs the dialog modally, does `whileOpen` inside its loop, and closes it with `-2` if it is
 // still open afterwards. Returns the end code. Fails the test, naming the dialog, when the dialog

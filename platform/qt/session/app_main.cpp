@@ -1,0 +1,89 @@
+// The run of the program over Qt: the process, the application object and the display.
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLocale>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "platform/qt/session/compositor_decorations.h"
+#include "platform/qt/session/end_of_run.h"
+#include "platform/qt/session/lost_display.h"
+#include "platform/qt/session/modal_in_front.h"
+#include "platform/qt/session/process_start.h"
+#include "platform/qt/session/program_file.h"
+#include "platform/qt/session/translations.h"
+#include "platform/win_app.h"
+
+namespace {
+// While the application starts: the platform plugin's complaints are held back, and a start that
+// cannot reach any display ends the program with one line instead of Qt's abort. A start that
+// succeeds passes them on as they came.
+QtMessageHandler g_defaultMessages = nullptr;
+struct HeldMessage {
+    QtMsgType type;
+    QByteArray category;
+    QString text;
+};
+std::vector<HeldMessage> g_platformComplaints;
+
+void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const bool fromPlatform =
+        context.category && std::string_view(context.category).starts_with("qt.qpa");
+    if (type == QtFatalMsg) {
+        QByteArray display = qgetenv("WAYLAND_DISPLAY");
+        if (display.isEmpty()) display = qgetenv("DISPLAY");
+        std::fprintf(
+            stderr, "vorl: cannot open the display %s: %s\n",
+            display.isEmpty() ? "(none is set)" : display.constData(),
+            // The first complaint says why.
+            qPrintable(g_platformComplaints.empty() ? text : g_platformComplaints.front().text));
+        std::_Exit(1);
+    }
+    if (fromPlatform) {
+        g_platformComplaints.push_back({type, context.category, text});
+        return;
+    }
+    g_defaultMessages(type, context, text);
+}
+}  // namespace
+
+int AfxWinMain(int argc, char** argv) {
+    PrepareProcess();
+    // The program takes no arguments, and Qt's own (-reverse, -style...) change nothing either.
+    int programNameOnly = std::min(argc, 1);
+    g_defaultMessages = qInstallMessageHandler(StartupMessages);
+    LeaveTitleBarsToTheCompositor();
+    QApplication application(programNameOnly, argv);
+    // The entry that names the windows and gives their icon on a Wayland desktop.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VORL_DESKTOP_ENTRY));
+    EndTheRunWhenTheDisplayIsLost(g_defaultMessages, [] {
+        CWinApp* app = AfxGetApp();
+        if (!app) return 1;
+        app->OnDisplayLost();
+        return app->ExitInstance();
+    });
+    for (const HeldMessage& held : g_platformComplaints) {
+        const QMessageLogContext context(nullptr, 0, nullptr, held.category.constData());
+        g_defaultMessages(held.type, context, held.text);
+    }
+    g_platformComplaints.clear();
+    InstallTranslations(QLocale());
+    InstallEndOfRunRequests();
+    KeepModalWindowsInFront();
+    CWinApp* app = AfxGetApp();
+    if (!app) return 1;
+
+    const QFileInfo executable(QString::fromStdString(ProgramFile()));
+    app->m_strAppName = executable.completeBaseName().toStdString();
+    const QString path = executable.absoluteFilePath();
+    const qsizetype dot = path.lastIndexOf('.');
+    const bool hasExtension = dot > path.lastIndexOf('/');
+    app->m_strHelpFilePath = ((hasExtension ? path.left(dot) : path) + ".HLP").toStdString();
+
+    if (app->InitInstance()) application.exec();
+    return app->ExitInstance();
+}
