@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The whole of Vorl for arm64, cross-built as its Debian package, each time in a clean Debian 12
-# (scripts/clean-build.sh): with cross,nocheck, as the README tells a user, and with cross alone,
+# (scripts/clean-build.sh): with cross,nocheck, as INSTALL.md tells a user, and with cross alone,
 # which runs the unit suites under qemu-user inside the build; both must give the same bytes.
 # The package is checked as the native one is, and 2097153k8 is thrown on the packaged arm64
 # program on a private X server and on the native build in build/, with the clock stopped at the
