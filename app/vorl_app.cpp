@@ -1,8 +1,19 @@
 #include "app/vorl_app.h"
 
+#include <variant>
+#include <vector>
+
 #include "app/vorl_settings.h"
 #include "dialogs/vorl_dlg.h"
-#include "platform/settings/profile.h"
+
+namespace {
+int Read(CWinApp& app, const Setting<int>& setting) {
+    return app.GetProfileInt(kVorlSettingsSection, setting.key, setting.missing);
+}
+std::int64_t Read(CWinApp& app, const Setting<std::int64_t>& setting) {
+    return app.GetProfileInt64(kVorlSettingsSection, setting.key, setting.missing);
+}
+}  // namespace
 
 const AFX_MSGMAP* CVorlApp::GetThisMessageMap() {
     static const AFX_MSGMAP map{CWinApp::GetThisMessageMap(),
@@ -16,15 +27,8 @@ BOOL CVorlApp::InitInstance() {
     CVorlDlg dlg;
     m_pMainWnd = &dlg;
 
-    for (const VorlSetting& setting : kVorlSettings) {
-        if (setting.narrowField) {
-            dlg.*setting.narrowField =
-                GetProfileInt(kVorlSettingsSection, setting.key, int(setting.missing));
-        } else {
-            dlg.*setting.wideField =
-                GetProfileInt64(kVorlSettingsSection, setting.key, setting.missing);
-        }
-    }
+    for (const VorlSetting& setting : kVorlSettings)
+        std::visit([&](const auto& one) { dlg.*one.field = Read(*this, one); }, setting);
 
     dlg.DoModal();
     StoreSettings(dlg);
@@ -37,15 +41,11 @@ BOOL CVorlApp::InitInstance() {
 void CVorlApp::StoreSettings(const CVorlDlg& dlg) {
     // One update for the four keys, so that copies of Vorl closing at once never leave a file
     // that mixes their runs.
-    ProfileBatch store;
+    std::vector<ProfileInt> values;
     for (const VorlSetting& setting : kVorlSettings) {
-        if (setting.narrowField) {
-            WriteProfileInt(kVorlSettingsSection, setting.key, dlg.*setting.narrowField);
-        } else {
-            WriteProfileInt64(kVorlSettingsSection, setting.key, dlg.*setting.wideField);
-        }
+        std::visit([&](const auto& one) { values.push_back({one.key, dlg.*one.field}); }, setting);
     }
-    m_bSettingsStored = store.Commit();
+    m_bSettingsStored = WriteProfileInts(kVorlSettingsSection, values);
 }
 
 void CVorlApp::OnDisplayLost() {

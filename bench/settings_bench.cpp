@@ -53,11 +53,11 @@ int main() {
     });
     Measure("store", text.size(), [] {
         // As Vorl closes: four keys in one update, one of them changed.
-        ProfileBatch store;
-        for (const auto& [key, value] :
-             {std::pair{"zerure", "2"}, {"nhod", "6"}, {"od", "6"}, {"do", "48"}})
-            WritePrivateProfileString("ZERURE", key, value, "vorl.ini");
-        return store.Commit() == TRUE;
+        return WritePrivateProfileStrings({{"ZERURE", "zerure", "2"},
+                                           {"ZERURE", "nhod", "6"},
+                                           {"ZERURE", "od", "6"},
+                                           {"ZERURE", "do", "48"}},
+                                          "vorl.ini") == TRUE;
     });
     std::remove(path.c_str());
     std::remove((path + ".lock").c_str());

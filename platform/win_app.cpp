@@ -31,19 +31,20 @@ int CWinApp::GetProfileInt(const char* section, const char* key, int defaultValu
     return GetPrivateProfileInt(section, key, defaultValue, m_strProfileName.c_str());
 }
 
-BOOL CWinApp::WriteProfileInt(const char* section, const char* key, int value) {
-    return WritePrivateProfileString(section, key, std::to_string(value).c_str(),
-                                     m_strProfileName.c_str());
-}
-
 std::int64_t CWinApp::GetProfileInt64(const char* section, const char* key,
                                       std::int64_t defaultValue) {
     return GetPrivateProfileInt64(section, key, defaultValue, m_strProfileName.c_str());
 }
 
-BOOL CWinApp::WriteProfileInt64(const char* section, const char* key, std::int64_t value) {
-    return WritePrivateProfileString(section, key, std::to_string(value).c_str(),
-                                     m_strProfileName.c_str());
+BOOL CWinApp::WriteProfileInt(const char* section, const char* key, int value) {
+    return WriteProfileInts(section, {{key, value}});
+}
+
+BOOL CWinApp::WriteProfileInts(const char* section, const std::vector<ProfileInt>& values) {
+    std::vector<ProfileWrite> writes;
+    for (const ProfileInt& value : values)
+        writes.push_back({section, value.key, std::to_string(value.value)});
+    return WritePrivateProfileStrings(writes, m_strProfileName.c_str());
 }
 
 void CWinApp::OnHelp() {

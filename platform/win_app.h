@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/app_context.h"
 #include "platform/cstring.h"
@@ -21,9 +22,15 @@ public:
 
     // Settings in the file m_strProfileName, as integers of 32 or 64 bits.
     int GetProfileInt(const char* section, const char* key, int defaultValue);
-    BOOL WriteProfileInt(const char* section, const char* key, int value);
     std::int64_t GetProfileInt64(const char* section, const char* key, std::int64_t defaultValue);
-    BOOL WriteProfileInt64(const char* section, const char* key, std::int64_t value);
+    BOOL WriteProfileInt(const char* section, const char* key, int value);
+    // Several keys of a section in one update of the file, so that a reader never sees some of
+    // them without the others.
+    struct ProfileInt {
+        const char* key;
+        std::int64_t value;
+    };
+    BOOL WriteProfileInts(const char* section, const std::vector<ProfileInt>& values);
 
     // Help for the dialog that has the focus, at the context 0x20000 plus its template id.
     void OnHelp();

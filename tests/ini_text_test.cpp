@@ -124,7 +124,8 @@ TEST(IniText, SettingAKeyKeepsEveryOtherByte) {
          "[ZERURE\nnhod=4\n[ZERURE]\nnhod=2\n"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SetIniValue(c.before, "ZERURE", c.key, c.value), c.after) << c.what;
+        EXPECT_EQ(SetIniValue(c.before, IniEntry::Make("ZERURE", c.key, c.value).value()), c.after)
+            << c.what;
     }
 }
 
@@ -139,16 +140,16 @@ TEST(IniText, WhatCouldNotBeReadBackIsNotWritten) {
         {"ZE\nRURE", "nhod", "1"}, {"ZERURE", "nhod", "1\nx=2"}, {"ZERURE", "nhod", "1\r"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(SetIniValue("[ZERURE]\nnhod=4\n", c.section, c.key, c.value), std::nullopt)
+        EXPECT_FALSE(IniEntry::Make(c.section, c.key, c.value).has_value())
             << c.section << " " << c.key << " " << c.value;
     }
-    EXPECT_NE(SetIniValue("", "Z[1", "n h", "a=b]["), std::nullopt) << "what reads back is kept";
+    EXPECT_TRUE(IniEntry::Make("Z[1", "n h", "a=b][").has_value()) << "what reads back is kept";
 }
 
 TEST(IniText, WrittenValueReadsBack) {
     std::string text = "[A]\nx=1\r\n[ZERURE]\nod=q\n";
     for (const char* value : {"-2147483648", "2147483647", "0"}) {
-        text = SetIniValue(text, "ZERURE", "od", value).value();
+        text = SetIniValue(text, IniEntry::Make("ZERURE", "od", value).value());
         EXPECT_EQ(IniValueToInt(FindIniValue(text, "ZERURE", "od").value()), std::stoi(value));
     }
     EXPECT_EQ(text.substr(0, 9), "[A]\nx=1\r\n");

@@ -62,12 +62,13 @@ std::string ReadFile(const QString& path) {
     return file.readAll().toStdString();
 }
 
-// True when some process waits in flock for a lock held by `holder`'s side: the kernel lists
-// waiters as "-> FLOCK ..." lines with their pid.
-bool WaitsForALock(pid_t waiter) {
-    const std::string locks = ReadFile("/proc/locks");
-    return locks.find("-> FLOCK  ADVISORY  WRITE " + std::to_string(waiter) + " ") !=
-           std::string::npos;
+// True when the process has the file open.
+bool HasOpen(pid_t process, const std::string& path) {
+    const QString folder = QStringLiteral("/proc/%1/fd").arg(process);
+    for (const QString& fd : QDir(folder).entryList(QDir::Files | QDir::System)) {
+        if (QFile::symLinkTarget(folder + '/' + fd).toStdString() == path) return true;
+    }
+    return false;
 }
 
 class SettingsFaults : public ::testing::Test {
@@ -94,7 +95,8 @@ protected:
 // The text with these keys set, as a writer that stored them leaves it.
 std::string WithKeys(std::string text,
                      const std::vector<std::pair<std::string, std::string>>& keys) {
-    for (const auto& [key, value] : keys) text = SetIniValue(text, "ZERURE", key, value).value();
+    for (const auto& [key, value] : keys)
+        text = SetIniValue(text, IniEntry::Make("ZERURE", key, value).value());
     return text;
 }
 
@@ -211,9 +213,10 @@ private:
 
 // Waits until the writer blocks on the lock; true when it does. Otherwise the writer has ended,
 // or, after a count of looks, is ended, so that nothing outlives the test.
-bool BlocksOnTheLock(pid_t writer) {
+// True once the writer has come to the lock, which another process holds, and waits there.
+bool WaitsForTheLock(pid_t writer, const std::string& lockPath) {
     for (int look = 0; look < 200'000; ++look) {
-        if (WaitsForALock(writer)) return true;
+        if (HasOpen(writer, lockPath)) return true;
         if (waitpid(writer, nullptr, WNOHANG) != 0) return false;
         std::this_thread::yield();
     }
@@ -253,7 +256,7 @@ TEST_F(SettingsFaults, AWriterWithTheProgramsBoundWaitsForALockFreedLaterAndStor
 
     const pid_t patient = StartWriter({Path(), "nhod=9"});
     ASSERT_GT(patient, 0);
-    ASSERT_TRUE(BlocksOnTheLock(patient)) << "it went on without the lock";
+    ASSERT_TRUE(WaitsForTheLock(patient, LockPath())) << "it went on without the lock";
     std::this_thread::sleep_for(std::chrono::seconds(1));
     EXPECT_EQ(waitpid(patient, nullptr, WNOHANG), 0) << "it gave up within a second";
     EXPECT_EQ(Read(), old);

@@ -13,8 +13,6 @@
 #include "platform/text/ini_text.h"
 
 namespace {
-ProfileBatch* g_openBatch = nullptr;
-
 // A path may hold any byte but the slash and NUL. So that one message stays one line and no
 // control reaches the terminal, the C0 and C1 controls and the backslash go out as C escapes.
 std::string Escaped(const std::string& line) {
@@ -58,19 +56,6 @@ SettingsPath FileOf(const std::string& fileName, bool makeFolder) {
     const SettingsPath path = ProfilePath(fileName, makeFolder);
     if (const auto* problem = std::get_if<SettingsPathProblem>(&path)) return *problem;
     return ResolveSettingsFile(std::get<std::string>(path));
-}
-
-BOOL Store(const std::string& fileName, const std::vector<SettingsKey>& keys,
-           std::chrono::milliseconds lockWait) {
-    const SettingsPath file = FileOf(fileName, true);
-    if (const auto* problem = std::get_if<SettingsPathProblem>(&file)) {
-        Say("settings not stored: " + problem->text);
-        return FALSE;
-    }
-    const SettingsStoreResult result =
-        StoreSettingsKeys(std::get<std::string>(file), keys, lockWait);
-    if (!result.problem.empty()) Say(result.problem);
-    return result.stored ? TRUE : FALSE;
 }
 
 // The text last read, kept while its file is the same: a start reads its keys one by one, and a
@@ -120,37 +105,27 @@ std::int64_t GetPrivateProfileInt64(const char* section, const char* key, std::i
     return value ? IniValueToInt64(*value) : defaultValue;
 }
 
+BOOL WritePrivateProfileStrings(const std::vector<ProfileWrite>& writes, const char* fileName,
+                                std::chrono::milliseconds lockWait) {
+    std::vector<IniEntry> entries;
+    for (const ProfileWrite& write : writes) {
+        std::optional<IniEntry> entry = IniEntry::Make(write.section, write.key, write.value);
+        if (!entry) return FALSE;
+        entries.push_back(std::move(*entry));
+    }
+    const SettingsPath file = FileOf(fileName, true);
+    if (const auto* problem = std::get_if<SettingsPathProblem>(&file)) {
+        Say("settings not stored: " + problem->text);
+        return FALSE;
+    }
+    const SettingsStoreResult result = ReplaceSettingsFile(
+        std::get<std::string>(file), lockWait,
+        [&](const std::string& oldText) { return SetIniValues(oldText, entries); });
+    if (!result.problem.empty()) Say(result.problem);
+    return result.stored ? TRUE : FALSE;
+}
+
 BOOL WritePrivateProfileString(const char* section, const char* key, const char* value,
                                const char* fileName) {
-    if (!IsStorableIniEntry(section, key, value)) return FALSE;
-    if (g_openBatch) {
-        g_openBatch->m_writes.push_back({fileName, section, key, value});
-        return TRUE;
-    }
-    return Store(fileName, {{section, key, value}}, kProfileLockWait);
-}
-
-ProfileBatch::ProfileBatch(std::chrono::milliseconds lockWait)
-    : m_lockWait(lockWait), m_outer(g_openBatch) {
-    g_openBatch = this;
-}
-
-ProfileBatch::~ProfileBatch() {
-    Commit();
-    g_openBatch = m_outer;
-}
-
-BOOL ProfileBatch::Commit() {
-    BOOL stored = TRUE;
-    while (!m_writes.empty()) {
-        // One update for each file, with its keys in the order they were written.
-        const std::string fileName = m_writes.front().fileName;
-        std::vector<SettingsKey> keys;
-        for (const Write& write : m_writes) {
-            if (write.fileName == fileName) keys.push_back({write.section, write.key, write.value});
-        }
-        std::erase_if(m_writes, [&](const Write& write) { return write.fileName == fileName; });
-        if (!Store(fileName, keys, m_lockWait)) stored = FALSE;
-    }
-    return stored;
+    return WritePrivateProfileStrings({{section, key, value}}, fileName);
 }

@@ -1,7 +1,6 @@
 #include "platform/settings/settings_file.h"
 
 #include <fcntl.h>
-#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -9,13 +8,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
-#include <ctime>
 #include <new>
+#include <thread>
 
 #include "platform/settings/folder_owner.h"
-#include "platform/text/ini_text.h"
 
 namespace {
 
@@ -78,65 +75,64 @@ Target CheckTarget(const std::string& path, struct stat& status) {
     return Target::Writable;
 }
 
-void Ignore(int) {}
+// Whether the file is ours to rewrite, as `target`; else why not.
+std::string Inspect(const std::string& path, Target& target, struct stat& status) {
+    target = CheckTarget(path, status);
+    if (target == Target::LeaveAlone)
+        return "settings not stored: " + path + " is no writable regular file";
+    if (target == Target::Unknown) return Problem("cannot inspect", path);
+    return {};
+}
 
-// Waits for the exclusive lock by blocking in flock, which a periodic timer interrupts so that
-// the deadline is seen even when a tick lands just before flock starts. Gives 0 once locked,
-// EWOULDBLOCK when the wait ended with the lock still held, or what failed.
+// Takes the exclusive lock, trying again until the deadline: a blocking flock could be bounded
+// only by a signal. Gives 0 once locked, EWOULDBLOCK when the wait ended with the lock still
+// held, or what failed.
 int LockWithin(int fd, std::chrono::milliseconds wait) {
-    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return 0;
-    if (errno != EWOULDBLOCK || wait <= std::chrono::milliseconds(0)) return errno;
     if (wait == kWaitForLockForEver) {
         while (flock(fd, LOCK_EX) != 0) {
             if (errno != EINTR) return errno;
         }
         return 0;
     }
-
-    struct sigaction quiet {
-    }, previous{};
-    quiet.sa_handler = Ignore;  // no SA_RESTART: the tick must end flock with EINTR
-    sigemptyset(&quiet.sa_mask);
-    sigset_t alarm{}, mask{};
-    sigemptyset(&alarm);
-    sigaddset(&alarm, SIGALRM);
-    if (sigaction(SIGALRM, &quiet, &previous) != 0) return errno;
-    pthread_sigmask(SIG_UNBLOCK, &alarm, &mask);
-
-    sigevent event{};
-    event.sigev_notify = SIGEV_THREAD_ID;
-    event.sigev_signo = SIGALRM;
-    event._sigev_un._tid = gettid();  // glibc names no macro for it
-    timer_t timer{};
-    int error = 0;
-    if (timer_create(CLOCK_MONOTONIC, &event, &timer) == 0) {
-        constexpr long kTickNs = 20'000'000;
-        itimerspec ticks{};
-        ticks.it_value = {0, kTickNs};
-        ticks.it_interval = {0, kTickNs};
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        if (timer_settime(timer, 0, &ticks, nullptr) == 0) {
-            while (flock(fd, LOCK_EX) != 0) {
-                error = errno;
-                if (error != EINTR) break;
-                if (std::chrono::steady_clock::now() >= deadline) {
-                    error = EWOULDBLOCK;
-                    break;
-                }
-                error = 0;
-            }
-        } else {
-            error = errno;
-        }
-        // A tick generated before the timer goes is delivered when timer_delete returns, while
-        // the quiet handler is still in place.
-        timer_delete(timer);
-    } else {
-        error = errno;
+    constexpr std::chrono::milliseconds kRetry(10);
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    while (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) return errno;
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) return EWOULDBLOCK;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, kRetry));
     }
-    pthread_sigmask(SIG_SETMASK, &mask, nullptr);
-    sigaction(SIGALRM, &previous, nullptr);
-    return error;
+    return 0;
+}
+
+// Opens the lock file for this user alone, so that nobody else can hold it. A lock file we may
+// not write to locks just as well when opened for reading.
+std::string OpenLock(const std::string& lockPath, int& fd) {
+    fd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    const int openError = errno;
+    const bool mayNotWrite = fd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
+    if (mayNotWrite) fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    // When there is none to read either, why it could not be made is the reason to give.
+    if (fd < 0) return Problem("cannot open the lock", lockPath, mayNotWrite ? openError : errno);
+    return {};
+}
+
+// Holds the lock, which belongs to the folder's owner, within the wait.
+std::string HoldLock(const std::string& lockPath, int fd, const struct stat& folder,
+                     std::chrono::milliseconds wait) {
+    if (!GiveToFolderOwner(fd, folder))
+        return Problem("cannot give the folder's owner the file", lockPath);
+    struct stat lockStatus {};
+    if (fstat(fd, &lockStatus) == 0 && lockStatus.st_uid == geteuid() &&
+        (lockStatus.st_mode & 077) != 0)
+        fchmod(fd, 0600);  // a lock made by an older Vorl; the lock works either way
+    if (const int error = LockWithin(fd, wait); error == EWOULDBLOCK) {
+        return "settings not stored: " + lockPath + " is held by another process";
+    } else if (error != 0) {
+        return Problem("cannot lock", lockPath, error);
+    }
+    return {};
 }
 
 bool WriteAll(int fd, const std::string& text) {
@@ -253,75 +249,32 @@ std::optional<std::string> ReadSettingsText(const std::string& path) {
 }
 
 namespace {
-// The number to store followed by a note of the user's ("4 ; four dice") is kept, note and all;
-// any other text is rewritten, so that what reads as the number by luck ("4abc") is mended.
-bool AlreadyHolds(std::optional<std::string_view> found, const std::string& value) {
-    if (!found) return false;
-    if (*found == value) return true;
-    const std::size_t noteAt = found->find_first_of(" \t;");
-    return noteAt != std::string_view::npos && found->substr(0, noteAt) == value &&
-           std::to_string(IniValueToInt64(value)) == value;
-}
-
-SettingsStoreResult StoreKeys(const std::string& path, const std::vector<SettingsKey>& keys,
-                              std::chrono::milliseconds lockWait) {
-    const std::string notStored = "settings not stored: " + path;
+SettingsStoreResult Replace(const std::string& path, std::chrono::milliseconds lockWait,
+                            const SettingsEdit& edit) {
     struct stat old {};
-    Target target = CheckTarget(path, old);
-    if (target == Target::LeaveAlone) return {false, notStored + " is no writable regular file"};
-    if (target == Target::Unknown) return {false, Problem("cannot inspect", path)};
+    Target target{};
+    if (std::string problem = Inspect(path, target, old); !problem.empty()) return {false, problem};
 
     const std::string lockPath = path + ".lock";
-    // For this user alone, so that nobody else can hold it. A lock file we may not write to
-    // locks just as well when opened for reading.
-    int lockFd = open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    const int openError = errno;
-    const bool mayNotWrite = lockFd < 0 && (errno == EACCES || errno == EPERM || errno == EROFS);
-    if (mayNotWrite) lockFd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    // When there is none to read either, why it could not be made is the reason to give.
-    if (lockFd < 0) {
-        return {false, Problem("cannot open the lock", lockPath, mayNotWrite ? openError : errno)};
-    }
-    Descriptor lock(lockFd);
+    int lockFd = -1;
+    if (std::string problem = OpenLock(lockPath, lockFd); !problem.empty()) return {false, problem};
+    const Descriptor lock(lockFd);
     const std::string directory = DirectoryOf(path);
     struct stat folder {};
     if (stat(directory.c_str(), &folder) != 0) return {false, Problem("cannot inspect", directory)};
-    if (!GiveToFolderOwner(lock.Get(), folder))
-        return {false, Problem("cannot give the folder's owner the file", lockPath)};
-    struct stat lockStatus {};
-    if (fstat(lock.Get(), &lockStatus) == 0 && lockStatus.st_uid == geteuid() &&
-        (lockStatus.st_mode & 077) != 0)
-        fchmod(lock.Get(), 0600);  // a lock made by an older Vorl; the lock works either way
-    if (const int error = LockWithin(lock.Get(), lockWait); error == EWOULDBLOCK) {
-        return {false, "settings not stored: " + lockPath + " is held by another process"};
-    } else if (error != 0) {
-        return {false, Problem("cannot lock", lockPath, error)};
-    }
+    if (std::string problem = HoldLock(lockPath, lock.Get(), folder, lockWait); !problem.empty())
+        return {false, problem};
 
     // Another writer may have replaced the file while we waited.
-    target = CheckTarget(path, old);
-    if (target == Target::LeaveAlone) return {false, notStored + " is no writable regular file"};
-    if (target == Target::Unknown) return {false, Problem("cannot inspect", path)};
+    if (std::string problem = Inspect(path, target, old); !problem.empty()) return {false, problem};
     const std::optional<std::string> oldText =
         target == Target::Absent ? std::optional<std::string>("") : ReadSettingsText(path);
     if (!oldText) return {false, Problem("cannot read", path)};
-
-    std::string text = *oldText;
-    for (const SettingsKey& key : keys) {
-        // A value that is there already costs one scan, not a copy of the whole text.
-        if (AlreadyHolds(FindIniValue(text, key.section, key.key), key.value) &&
-            IsStorableIniEntry(key.section, key.key, key.value))
-            continue;
-        std::optional<std::string> with = SetIniValue(text, key.section, key.key, key.value);
-        if (!with) {
-            return {false, notStored + ": the key " + key.key + " of [" + key.section +
-                               "] or its value holds a character no INI line can"};
-        }
-        text = std::move(*with);
-    }
+    const std::string text = edit(*oldText);
     if (target != Target::Absent && text == *oldText) return {true, {}};
     if (text.size() > kLargestSettingsFile) {
-        return {false, notStored + ": it would grow past " + std::to_string(kLargestSettingsFile) +
+        return {false, "settings not stored: " + path + ": it would grow past " +
+                           std::to_string(kLargestSettingsFile) +
                            " bytes, more than a settings file is read"};
     }
 
@@ -344,10 +297,10 @@ SettingsStoreResult StoreKeys(const std::string& path, const std::vector<Setting
 }
 }  // namespace
 
-SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector<SettingsKey>& keys,
-                                      std::chrono::milliseconds lockWait) {
+SettingsStoreResult ReplaceSettingsFile(const std::string& path, std::chrono::milliseconds lockWait,
+                                        const SettingsEdit& edit) {
     try {
-        return StoreKeys(path, keys, lockWait);
+        return Replace(path, lockWait, edit);
     } catch (const std::bad_alloc&) {
         // A file near the size limit takes a few copies of its size; every copy is gone by now,
         // and the new text was never written.

@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 // A settings file on disk. Readers take no lock. Writers take turns on an advisory lock of the
 // kernel's on `<file>.lock`, a file that stays, so a writer that dies frees the lock at once and
@@ -14,12 +14,6 @@
 // The whole text of a regular file; an empty text when there is no file, nullopt when there is
 // something that cannot be read as one.
 std::optional<std::string> ReadSettingsText(const std::string& path);
-
-struct SettingsKey {
-    std::string section;
-    std::string key;
-    std::string value;
-};
 
 // Waits for ever for the lock.
 inline constexpr std::chrono::milliseconds kWaitForLockForEver = std::chrono::milliseconds::max();
@@ -34,8 +28,12 @@ struct SettingsStoreResult {
 // The most a settings file may hold: larger ones are neither read nor written.
 inline constexpr std::size_t kLargestSettingsFile = 64 * 1024 * 1024;
 
-// Sets the keys in the regular file at `path` (or creates it there), all in one replacement,
-// under the lock. Waits at most `lockWait` for a writer that holds it. On any failure the old
-// file stays as it was and nothing else is left behind but the lock file.
-SettingsStoreResult StoreSettingsKeys(const std::string& path, const std::vector<SettingsKey>& keys,
-                                      std::chrono::milliseconds lockWait);
+// The new text of a settings file, made from its old text (empty for a file not there yet).
+using SettingsEdit = std::function<std::string(const std::string& oldText)>;
+
+// Replaces the regular file at `path` (or creates it there) with what `edit` makes of its text,
+// read under the lock; an edit that changes nothing writes nothing. Waits at most `lockWait` for
+// a writer that holds the lock. On any failure the old file stays as it was and nothing else is
+// left behind but the lock file.
+SettingsStoreResult ReplaceSettingsFile(const std::string& path, std::chrono::milliseconds lockWait,
+                                        const SettingsEdit& edit);

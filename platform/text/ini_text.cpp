@@ -136,15 +136,16 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
     return Trim(content.substr(content.find('=') + 1));
 }
 
-bool IsStorableIniEntry(std::string_view section, std::string_view key, std::string_view value) {
-    return !HasLineEnd(section) && section.find(']') == std::string_view::npos &&
-           !HasLineEnd(key) && key.find_first_of("=[]") == std::string_view::npos &&
-           !HasLineEnd(value);
+std::optional<IniEntry> IniEntry::Make(std::string_view section, std::string_view key,
+                                       std::string_view value) {
+    if (HasLineEnd(section) || section.find(']') != std::string_view::npos || HasLineEnd(key) ||
+        key.find_first_of("=[]") != std::string_view::npos || HasLineEnd(value))
+        return std::nullopt;
+    return IniEntry(section, key, value);
 }
 
-std::optional<std::string> SetIniValue(std::string_view text, std::string_view section,
-                                       std::string_view key, std::string_view value) {
-    if (!IsStorableIniEntry(section, key, value)) return std::nullopt;
+std::string SetIniValue(std::string_view text, const IniEntry& entry) {
+    const std::string_view section = entry.Section(), key = entry.Key(), value = entry.Value();
     const std::string_view body = WithoutByteOrderMark(text);
     std::string result(text.substr(0, text.size() - body.size()));
     result.reserve(text.size() + section.size() + key.size() + value.size() + 8);
@@ -196,4 +197,26 @@ int IniValueToInt(std::string_view value) {
 
 std::int64_t IniValueToInt64(std::string_view value) {
     return IniValueTo<std::int64_t>(value);
+}
+
+namespace {
+// The number to store followed by a note of the user's ("4 ; four dice") counts as stored.
+bool AlreadyHolds(std::optional<std::string_view> found, const std::string& value) {
+    if (!found) return false;
+    if (*found == value) return true;
+    const std::size_t noteAt = found->find_first_of(" \t;");
+    return noteAt != std::string_view::npos && found->substr(0, noteAt) == value &&
+           std::to_string(IniValueToInt64(value)) == value;
+}
+}  // namespace
+
+std::string SetIniValues(std::string_view text, std::span<const IniEntry> entries) {
+    std::string result(text);
+    for (const IniEntry& entry : entries) {
+        // A value that is there already costs one scan, not a copy of the whole text.
+        if (AlreadyHolds(FindIniValue(result, entry.Section(), entry.Key()), entry.Value()))
+            continue;
+        result = SetIniValue(result, entry);
+    }
+    return result;
 }

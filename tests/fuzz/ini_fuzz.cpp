@@ -35,10 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (const auto value = FindIniValue(text, "ZERURE", key)) IniValueToInt(*value);
     }
     const int value = int(size % 2 ? -std::int64_t(size) * 7919 : std::int64_t(size) * 104729);
-    const std::optional<std::string> stored =
-        SetIniValue(text, "ZERURE", "nhod", std::to_string(value));
-    Check(stored.has_value());
-    const std::string& written = *stored;
+    const std::optional<IniEntry> entry = IniEntry::Make("ZERURE", "nhod", std::to_string(value));
+    Check(entry.has_value());
+    const std::string written = SetIniValue(text, *entry);
     const auto read = FindIniValue(written, "ZERURE", "nhod");
     Check(read.has_value() && IniValueToInt(*read) == value);
     Check(KeepsOthers(text, written));

@@ -7,12 +7,7 @@
 class CFirstRunDlg : public CVorlDlg {
 public:
     CFirstRunDlg() {
-        for (const VorlSetting& setting : kVorlSettings) {
-            if (setting.narrowField) {
-                this->*setting.narrowField = int(setting.missing);
-            } else {
-                this->*setting.wideField = setting.missing;
-            }
-        }
+        for (const VorlSetting& setting : kVorlSettings)
+            std::visit([this](const auto& one) { this->*one.field = one.missing; }, setting);
     }
 };

@@ -56,12 +56,10 @@ int main(int argc, char** argv) {
     }
     bool stored = true;
     for (long n = 0; n < repeat; ++n) {
-        ProfileBatch run(lockWait);
-        for (const auto& [key, value] : keys) {
-            const std::string text = value == "#" ? std::to_string(n) : value;
-            WritePrivateProfileString("ZERURE", key.c_str(), text.c_str(), file);
-        }
-        stored = run.Commit() && stored;
+        std::vector<ProfileWrite> writes;
+        for (const auto& [key, value] : keys)
+            writes.push_back({"ZERURE", key, value == "#" ? std::to_string(n) : value});
+        stored = WritePrivateProfileStrings(writes, file, lockWait) && stored;
     }
     return stored ? 0 : 1;
 }
