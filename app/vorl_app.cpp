@@ -32,9 +32,6 @@ BOOL CVorlApp::InitInstance() {
 
     dlg.DoModal();
     StoreSettings(dlg);
-
-    // A dialog that never got a window never cleared its registration.
-    m_pMainWnd = nullptr;
     return FALSE;
 }
 

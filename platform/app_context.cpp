@@ -1,29 +1,26 @@
 #include "platform/app_context.h"
 
 namespace {
-AppContext g_context;
+// The one application object of the process, as AfxGetApp gives it.
+CAppServices* g_app = nullptr;
+}  // namespace
+
+void AfxRegisterApp(CAppServices* app) {
+    g_app = app;
 }
 
-void AfxSetAppContext(const AppContext& context) {
-    g_context = context;
-}
-
-void AfxClearAppContext(const CCmdTarget* commands) {
-    if (g_context.commands == commands) g_context = {};
+CAppServices* AfxGetAppServices() {
+    return g_app;
 }
 
 CCmdTarget* AfxGetAppCommands() {
-    return g_context.commands;
+    return g_app ? &g_app->GetCommands() : nullptr;
 }
 
 CWnd* AfxGetMainWnd() {
-    return g_context.mainWindow ? *g_context.mainWindow : nullptr;
-}
-
-void AfxClearMainWnd() {
-    if (g_context.mainWindow) *g_context.mainWindow = nullptr;
+    return g_app ? g_app->GetMainWnd() : nullptr;
 }
 
 CString AfxGetAppTitle() {
-    return g_context.title ? *g_context.title : CString();
+    return g_app ? g_app->GetTitle() : CString();
 }

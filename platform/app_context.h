@@ -5,18 +5,26 @@
 class CCmdTarget;
 class CWnd;
 
-// The application as the windows see it. The application object fills it in while it lives; the
-// windows reach it through here, never through the application's own class.
-struct AppContext {
-    CCmdTarget* commands = nullptr;  // takes the application's commands
-    CWnd** mainWindow = nullptr;     // the application's main-window field
-    const CString* title = nullptr;  // caption of every message box
+// What the framework's windows need of the application. The application object implements it and
+// registers itself for as long as it lives; the windows reach it through here, never through the
+// application's own class.
+class CAppServices {
+public:
+    virtual CCmdTarget& GetCommands() = 0;  // takes the commands a dialog leaves
+    virtual CWnd* GetMainWnd() const = 0;
+    // Ends the registration of the main window, as its window goes.
+    virtual void ClearMainWnd() = 0;
+    virtual CString GetTitle() const = 0;  // caption of every message box
+
+protected:
+    ~CAppServices() = default;
 };
 
-void AfxSetAppContext(const AppContext& context);
-void AfxClearAppContext(const CCmdTarget* commands);
+// `app` while it lives; nullptr when it goes.
+void AfxRegisterApp(CAppServices* app);
+CAppServices* AfxGetAppServices();
 
+// Each nullptr, or empty, while no application is registered.
 CCmdTarget* AfxGetAppCommands();
 CWnd* AfxGetMainWnd();
-void AfxClearMainWnd();
 CString AfxGetAppTitle();

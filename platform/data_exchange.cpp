@@ -35,7 +35,7 @@ void DDX_Radio(CDataExchange* pDX, UINT id, int& value) {
     CWnd* control = pDX->PrepareCtrl(id);
     if (pDX->m_bSaveAndValidate) value = -1;
     int index = 0;
-    for (CWnd* button : RadioGroupOf(*control)) {
+    for (CWnd* button : AfxGetRadioGroup(*control)) {
         if (pDX->m_bSaveAndValidate) {
             if (button->GetCheck() != 0) value = index;
         } else {

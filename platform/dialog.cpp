@@ -5,8 +5,9 @@
 #include "platform/modal_window.h"
 
 namespace {
+// Modal runs nest on the one stack of the GUI thread; F1 and the end of the run ask for the top.
 CDialog* g_activeDialog = nullptr;
-}
+}  // namespace
 
 CDialog* CDialog::GetActiveDialog() {
     return g_activeDialog;
@@ -30,39 +31,38 @@ const AFX_MSGMAP* CDialog::GetThisMessageMap() {
 }
 
 INT_PTR CDialog::DoModal() {
-    const DialogTemplate* layout = AfxFindDialog(m_nIDTemplate);
-    if (!layout) return -1;
-
     m_nModalResult = -1;
     m_bEnded = false;
     m_pOuterActive = g_activeDialog;
-    {
-        // However the run ends, the outer dialog is the active one again, and the main window's
-        // registration and its help end with it.
-        struct ActiveDuringRun {
-            CDialog* self;
-            explicit ActiveDuringRun(CDialog* dialog) : self(dialog) { g_activeDialog = self; }
-            ~ActiveDuringRun() {
-                g_activeDialog = self->m_pOuterActive;
-                if (AfxGetMainWnd() == self) {
-                    AfxClearMainWnd();
-                    QuitHelp();
-                }
+    // However the run ends, also one that never gets a window, the outer dialog is the active one
+    // again, and the main window's registration and its help end with it.
+    struct ActiveDuringRun {
+        CDialog* self;
+        explicit ActiveDuringRun(CDialog* dialog) : self(dialog) { g_activeDialog = self; }
+        ~ActiveDuringRun() {
+            g_activeDialog = self->m_pOuterActive;
+            CAppServices* app = AfxGetAppServices();
+            if (app && app->GetMainWnd() == self) {
+                app->ClearMainWnd();
+                AfxQuitHelp();
             }
-            ActiveDuringRun(const ActiveDuringRun&) = delete;
-            ActiveDuringRun& operator=(const ActiveDuringRun&) = delete;
-        } active(this);
-        const std::unique_ptr<CModalWindow> window =
-            AfxCreateModalWindow(*this, *layout, m_pParentWnd);
-        const struct WindowDuringRun {
-            CModalWindow*& place;
-            ~WindowDuringRun() { place = nullptr; }
-        } during{m_pModalWindow = window.get()};
-        if (OnInitDialog() && !m_bEnded) window->FocusFirstTabStop();
-        if (!m_bEnded) {
-            window->PlaceBeforeShowing();
-            window->RunUntilEnded(m_bEnded);
         }
+        ActiveDuringRun(const ActiveDuringRun&) = delete;
+        ActiveDuringRun& operator=(const ActiveDuringRun&) = delete;
+    } active(this);
+    const DialogTemplate* layout = AfxFindDialog(m_nIDTemplate);
+    if (!layout) return -1;
+
+    const std::unique_ptr<CModalWindow> window = AfxCreateModalWindow(*this, *layout, m_pParentWnd);
+    m_pModalWindow = window.get();
+    const struct WindowDuringRun {
+        CModalWindow*& place;
+        ~WindowDuringRun() { place = nullptr; }
+    } during{m_pModalWindow};
+    if (OnInitDialog() && !m_bEnded) window->FocusFirstTabStop();
+    if (!m_bEnded) {
+        window->PlaceBeforeShowing();
+        window->RunUntilEnded(m_bEnded);
     }
     return m_nModalResult;
 }

@@ -9,6 +9,6 @@ inline constexpr UINT AFX_IDS_MEMORY_EXCEPTION = 0xF023;
 inline constexpr UINT AFX_IDS_NOT_SUPPORTED_EXCEPTION = 0xF021;
 inline constexpr UINT AFX_IDP_FAILED_TO_LAUNCH_HELP = 0xF107;
 
-// Marks a text of the framework's own, in English, for the translations; FrameworkText shows it
+// Marks a text of the framework's own, in English, for the translations; AfxFrameworkText shows it
 // in the user's language.
 #define FRAMEWORK_TEXT(english) english

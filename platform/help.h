@@ -11,4 +11,4 @@ inline constexpr UINT kHelpContextBase = 0x20000;  // plus the template id of a 
 BOOL WinHelp(const char* helpFile, UINT context);
 
 // Closes the viewer, as the program's main window goes.
-void QuitHelp();
+void AfxQuitHelp();

@@ -2,7 +2,7 @@
 
 #include "platform/wnd.h"
 
-std::vector<CWnd*> RadioGroupOf(const CWnd& control) {
+std::vector<CWnd*> AfxGetRadioGroup(const CWnd& control) {
     std::vector<CWnd*> group;
     const CWnd* parent = control.GetParent();
     if (!parent) return group;

@@ -6,4 +6,4 @@ class CWnd;
 
 // The radio buttons of the group that `control` is in, in window order. A group runs from a
 // control marked WS_GROUP up to the next one.
-std::vector<CWnd*> RadioGroupOf(const CWnd& control);
+std::vector<CWnd*> AfxGetRadioGroup(const CWnd& control);

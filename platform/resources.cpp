@@ -54,6 +54,6 @@ std::optional<std::string> AfxFindString(UINT id) {
     if (const auto own = table.strings.find(id); own != table.strings.end()) return own->second;
     if (const auto framework = table.frameworkStrings.find(id);
         framework != table.frameworkStrings.end())
-        return FrameworkText(framework->second);
+        return AfxFrameworkText(framework->second);
     return std::nullopt;
 }

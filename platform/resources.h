@@ -37,9 +37,9 @@ const IconImages* AfxFindIcon(UINT id);
 
 // A text of the framework's own, in the language of the installed translations (English without
 // one); the back end's.
-std::string FrameworkText(const char* english);
+std::string AfxFrameworkText(const char* english);
 
-// String resource `id`: the program's as it is, the framework's as FrameworkText gives it.
+// String resource `id`: the program's as it is, the framework's as AfxFrameworkText gives it.
 std::optional<std::string> AfxFindString(UINT id);
 
 // The icon of that id, or nullptr, as the back end makes it. Icons live as long as the program and

@@ -6,17 +6,11 @@
 #include "platform/help.h"
 #include "platform/settings/profile.h"
 
-namespace {
-CWinApp* g_app = nullptr;
-}  // namespace
-
 CWinApp::CWinApp() {
-    g_app = this;
-    AfxSetAppContext({this, &m_pMainWnd, &m_strAppName});
+    AfxRegisterApp(this);
 }
 CWinApp::~CWinApp() {
-    if (g_app == this) g_app = nullptr;
-    AfxClearAppContext(this);
+    if (AfxGetAppServices() == this) AfxRegisterApp(nullptr);
 }
 
 BOOL CWinApp::InitInstance() {
@@ -54,5 +48,6 @@ void CWinApp::OnHelp() {
 }
 
 CWinApp* AfxGetApp() {
-    return g_app;
+    // Only an application object registers itself.
+    return static_cast<CWinApp*>(AfxGetAppServices());
 }

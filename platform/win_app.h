@@ -8,10 +8,12 @@
 #include "platform/message_map.h"
 
 // The application object. There is one; it registers itself when it is built.
-class CWinApp : public CCmdTarget {
+class CWinApp : public CCmdTarget, public CAppServices {
 public:
     CWinApp();
     ~CWinApp() override;
+    CWinApp(const CWinApp&) = delete;
+    CWinApp& operator=(const CWinApp&) = delete;
 
     // The whole run of a dialog program; FALSE ends the program without an event loop.
     virtual BOOL InitInstance();
@@ -39,6 +41,12 @@ public:
     CString m_strHelpFilePath;  // the executable's path with ".HLP" for its extension
     CString m_strProfileName;   // the settings file
     CWnd* m_pMainWnd = nullptr;
+
+private:
+    CCmdTarget& GetCommands() override { return *this; }
+    CWnd* GetMainWnd() const override { return m_pMainWnd; }
+    void ClearMainWnd() override { m_pMainWnd = nullptr; }
+    CString GetTitle() const override { return m_strAppName; }
 };
 
 CWinApp* AfxGetApp();

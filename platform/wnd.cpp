@@ -120,11 +120,11 @@ CMenu* CWnd::GetSystemMenu(BOOL revert) {
         m_systemMenu = std::make_unique<CMenu>();
         if (m_pPeer->HasMinimizeBox()) {
             m_systemMenu->AppendMenu(MF_STRING, SC_MINIMIZE,
-                                     FrameworkText(FRAMEWORK_TEXT("Minimize")).c_str());
+                                     AfxFrameworkText(FRAMEWORK_TEXT("Minimize")).c_str());
             m_systemMenu->AppendMenu(MF_SEPARATOR);
         }
         m_systemMenu->AppendMenu(MF_STRING, SC_CLOSE,
-                                 FrameworkText(FRAMEWORK_TEXT("Close")).c_str());
+                                 AfxFrameworkText(FRAMEWORK_TEXT("Close")).c_str());
     }
     return m_systemMenu.get();
 }

@@ -2,6 +2,6 @@
 
 #include "platform/resources.h"
 
-std::string FrameworkText(const char* english) {
+std::string AfxFrameworkText(const char* english) {
     return QCoreApplication::translate("Framework", english).toStdString();
 }

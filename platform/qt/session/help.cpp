@@ -31,7 +31,7 @@ BOOL WinHelp(const char* helpFile, UINT context) {
         const QByteArray request = QByteArray::number(context) + '\n';
         if (g_viewer->write(request) == request.size()) return TRUE;
     }
-    QuitHelp();
+    AfxQuitHelp();
     g_viewer = std::make_unique<QProcess>();
     g_viewer->setProcessChannelMode(QProcess::ForwardedChannels);
     // The file and the context go as arguments, never through a shell.
@@ -61,7 +61,7 @@ BOOL WinHelp(const char* helpFile, UINT context) {
     return TRUE;
 }
 
-void QuitHelp() {
+void AfxQuitHelp() {
     if (!g_viewer) return;
     // The viewer ends when its requests end.
     g_viewer->closeWriteChannel();

@@ -7,9 +7,10 @@
 #include <cstdio>
 
 namespace {
+// Qt's message handler is a plain function: what it needs lives here for the whole run.
 QtMessageHandler g_forward = nullptr;
 int (*g_endRun)() = nullptr;
-std::atomic_flag g_ending;
+std::atomic_flag g_ending;  // the run ends once, whichever thread reports it first
 
 // What Qt 6's platform plugins say just before they end the process.
 bool SaysTheDisplayIsLost(const QString& text) {

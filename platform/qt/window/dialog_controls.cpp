@@ -40,7 +40,7 @@ void DialogWindow::CreateControls() {
 void DialogWindow::RelateLabels() {
     for (const auto& radio : ControlsOf(m_dialog)) {
         if (!radio->IsRadioButton()) continue;
-        const std::vector<CWnd*> group = RadioGroupOf(*radio);
+        const std::vector<CWnd*> group = AfxGetRadioGroup(*radio);
         if (group.front() != radio.get()) continue;
         QList<QWidget*> buttons;
         for (CWnd* button : group) buttons.append(WidgetOf(*button));
@@ -52,7 +52,7 @@ void DialogWindow::RelateLabels() {
             layout.labelForControl ? m_dialog.GetDlgItem(layout.labelForControl) : nullptr;
         if (!named) continue;
         const bool group = layout.kind == ControlKind::GroupBox && named->IsRadioButton();
-        for (CWnd* control : group ? RadioGroupOf(*named) : std::vector<CWnd*>{named})
+        for (CWnd* control : group ? AfxGetRadioGroup(*named) : std::vector<CWnd*>{named})
             RelateLabelToControl(WidgetOf(*label), WidgetOf(*control));
     }
 }

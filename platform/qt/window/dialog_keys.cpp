@@ -115,13 +115,13 @@ void DialogWindow::ShowMenuOfFocus() {
 
 void DialogWindow::ClickRadio(CWnd& radio) {
     // An automatic radio button checks itself and clears the rest of its group, then reports.
-    for (CWnd* button : RadioGroupOf(radio)) button->SetCheck(button == &radio);
+    for (CWnd* button : AfxGetRadioGroup(radio)) button->SetCheck(button == &radio);
     DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(radio.GetDlgCtrlID(), BN_CLICKED),
                     LPARAM(&radio));
 }
 
 bool DialogWindow::MoveInRadioGroup(CWnd& radio, int step) {
-    const std::vector<CWnd*> group = RadioGroupOf(radio);
+    const std::vector<CWnd*> group = AfxGetRadioGroup(radio);
     const auto at = std::find(group.begin(), group.end(), &radio);
     if (at == group.end()) return false;
     const std::ptrdiff_t size = std::ptrdiff_t(group.size());

@@ -78,6 +78,6 @@ bool DialogWindow::event(QEvent* event) {
 
 std::unique_ptr<CModalWindow> AfxCreateModalWindow(CWnd& dialog, const DialogTemplate& layout,
                                                    CWnd* owner) {
-    QWidget* ownerWidget = owner && WidgetOf(*owner) ? WidgetOf(*owner) : AfxModalOwner();
+    QWidget* ownerWidget = owner && WidgetOf(*owner) ? WidgetOf(*owner) : ModalOwner();
     return std::make_unique<DialogWindow>(dialog, layout, ownerWidget);
 }

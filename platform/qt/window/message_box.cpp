@@ -8,7 +8,7 @@
 int AfxMessageBox(const CString& text) {
     // Every box the program shows has OK only; those always carry the warning icon.
     QMessageBox box(QMessageBox::Warning, QString::fromStdString(AfxGetAppTitle()),
-                    QString::fromStdString(text), QMessageBox::Ok, AfxModalOwner());
+                    QString::fromStdString(text), QMessageBox::Ok, ModalOwner());
     box.exec();
     return IDOK;
 }

@@ -6,7 +6,7 @@
 #include "platform/app_context.h"
 #include "platform/qt/window/window_side.h"
 
-QWidget* AfxModalOwner() {
+QWidget* ModalOwner() {
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     CWnd* main = AfxGetMainWnd();
     return main ? WidgetOf(*main) : nullptr;
