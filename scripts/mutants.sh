@@ -13,7 +13,7 @@ source=$scratch/src
 # Laid out as the tree is, so that the compiler cache serves the copy what build/ compiled.
 build=$source/build
 targets=(engine_tests platform_tests dialogs_tests compositor_decorations_tests profile_writer)
-programs=(vorl vorl-help)
+programs=(vorl vorl-help e2e_layout)
 source scripts/compiler-cache.sh
 
 rules=("$@")
@@ -40,7 +40,7 @@ names = set()
 for test in tests:
     if re.search(sys.argv[2], test["name"]):
         program = os.path.basename(test["command"][0])
-        names.update(["vorl", "vorl-help"] if program == "bash" else [program])
+        names.update(["vorl", "vorl-help", "e2e_layout"] if program == "bash" else [program])
 print(" ".join(sorted(names)))
 PY
 }

@@ -11,9 +11,8 @@ source "$(dirname "$0")/x_session.sh"
 export FAKETIME="2026-12-16 12:00:00" FAKETIME_DONT_FAKE_MONOTONIC=1
 faketime_for() { echo "/usr/lib/$1/faketime/libfaketime.so.1"; }
 
-# Clicks the notation of the third die row, 1k8's, at the label's centre (55 dialog units from
-# the left, 4 below the row's top at 50).
-click_eight() { click_dialog_units "$1" 55 54; }
+# Clicks the notation of the third die row, 1k8's, at its middle.
+click_eight() { click_control "$1" "${layout_die_notations[2]}"; }
 
 # Throws on one build, started by the command given, and leaves the sum in $thrown.
 throw_on() {

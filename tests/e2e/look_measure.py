@@ -12,17 +12,19 @@ there; with --high-contrast, it must reach 3:1 besides. Exits 1 on a failure.
 import argparse
 import json
 import math
+import os
 import subprocess
 import sys
 
 from PIL import ImageGrab
 
-# The dialog's size in dialog units, and the layout's rectangles in them.
-DIALOG = (165, 170)
-DIE_BUTTONS = {"1k4": (25, 20, 20, 8), "1k6": (25, 35, 20, 8), "1k8": (25, 50, 20, 8),
-               "1k10": (25, 65, 20, 8), "1k100": (25, 80, 20, 8)}
-FRAMES = {"Nastav rozsah": (15, 10, 135, 90), "Počet kostek:": (70, 15, 75, 30),
-          "Rozsah": (70, 45, 75, 50), "Hod:": (15, 100, 135, 30)}
+# The dialog's size in dialog units, and the layout's rectangles in them, as the build wrote
+# them from the template.
+with open(os.path.join(os.environ["VORL_LAYOUT"], "vorl_layout.json"), encoding="utf-8") as f:
+    LAYOUT = json.load(f)
+DIALOG = tuple(LAYOUT["dialog"])
+DIE_BUTTONS = {name: tuple(units) for name, units in LAYOUT["die_buttons"].items()}
+FRAMES = {name: tuple(units) for name, units in LAYOUT["frames"].items()}
 # A blank stretch of the window, for its colour.
 BLANK = (5, 5)
 

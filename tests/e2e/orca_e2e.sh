@@ -124,7 +124,7 @@ for throw in 2 3; do
 done
 
 # A click on a die chooses it; the arrow then reads the one above with its group.
-click_dialog_units "$window" 35 54  # 1k8's button
+click_control "$window" "${layout_die_buttons[2]}"  # 1k8's button
 # Orca keeps a click on a radio button to itself; it follows the focus there without a word.
 followed_click() { grep -q -F "locusOfFocus: [radio button | 1k8]" "$speech"; }
 wait_for "Orca to follow the click to 1k8" followed_click

@@ -5,9 +5,8 @@
 vorl=$1
 source "$(dirname "$0")/x_session.sh"
 
-# Clicks the notation of a die row (1 to 5) where it stands: the label's centre, at 55 dialog
-# units from the left and 4 units below the row's top (20, 35, 50, 65, 80).
-click_notation() { click_dialog_units "$1" 55 $((20 + 15 * ($2 - 1) + 4)); }
+# Clicks the notation of a die row (1 to 5) at its middle, where the template puts it.
+click_notation() { click_control "$1" "${layout_die_notations[$2 - 1]}"; }
 
 "$vorl" >"$work/vorl.log" 2>&1 &
 pids+=($!)

@@ -51,13 +51,25 @@ wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 # Windows mapped before the window manager runs may stay unmanaged.
 wait_for "the window manager" wm_announced
 
-# Clicks the main window where a point of its layout, in dialog units (165 x 170), stands.
+# The main dialog's layout as the build wrote it from the template (tests/support/write_layout).
+if [ -n "${VORL_LAYOUT:-}" ]; then source "$VORL_LAYOUT/vorl_layout.sh"; fi
+
+# Clicks the main window where a point of its layout, in dialog units, stands.
 click_dialog_units() {
     local info width height
+    : "${layout_dialog[1]:?no layout: set VORL_LAYOUT to the folder of vorl_layout.sh}"
     info=$(xwininfo -id "$1")
     width=$(awk '/Width:/ {print $2}' <<<"$info")
     height=$(awk '/Height:/ {print $2}' <<<"$info")
-    xdotool mousemove --window "$1" $((width * $2 / 165)) $((height * $3 / 170)) click 1
+    xdotool mousemove --window "$1" $((width * $2 / layout_dialog[0])) \
+        $((height * $3 / layout_dialog[1])) click 1
+}
+
+# Clicks the middle of a control of the layout, given as "x y width height".
+click_control() {
+    local x y w h
+    read -r x y w h <<<"$2"
+    click_dialog_units "$1" $((x + w / 2)) $((y + h / 2))
 }
 
 # The outer rectangle of a window, frame included, as "left top width height".
