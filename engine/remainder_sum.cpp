@@ -2,51 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <system_error>
-#include <thread>
 #include <vector>
 
 #include "engine/die_random.h"
 
-// Why the draws can be summed without drawing them.
-//
-// Let x_n be the state that gives draw n, so v_n = (x_n >> 16) & 0x7FFF, and take the stride
-// L = 2^(16+r). L steps of the generator are one affine map x -> A*x + C (mod 2^32). Since
-// a = 1 (mod 4), the 2-adic order of a^L - 1 is that of a - 1 (which is 2) plus 16 + r, so
-// A = 1 + 2^(18+r)*alpha with alpha odd, and C = c*(a^L - 1)/(a - 1) = 2^(16+r)*gamma with gamma
-// odd (c is odd). Modulo 2^31, which is all that v depends on, every product with two factors of
-// 2^(16+r) vanishes, so j strides give
-//
-//     x_(n+jL) = x_n + j*2^(16+r)*(4*alpha*x_n + gamma)   (mod 2^31).
-//
-// The increment has 16 + r low zero bits: x_n's low 16 bits never change along a column
-// n, n+L, n+2L..., nothing carries into v, and
-//
-//     v_(n+jL) = (beta + j*2^r*t) mod 2^15,  beta = v_n,  t = (4*alpha*x_n + gamma) mod 2^(15-r)
-//
-// with t odd. t depends on x_n mod 2^(13-r) alone, which repeats every G = 2^(13-r) columns, so
-// the columns n = g, g+G, g+2G... of a group share t. Write beta = c + 2^r*b (the coset c below
-// 2^r) and M = 2^(15-r): along a column b steps by t modulo M, and since t is odd the steps walk
-// the whole orbit of M values of the coset before they repeat. The columns are all J = N div L
-// draws long, and the first N mod L of them one more: J div M whole orbits, a window of
-// w = J mod M steps, and maybe one last value.
-//
-// The whole orbits need no column at all. x mod 2^21 runs through all its values in the first L
-// states, so every coset starts L / 2^r columns, and together the columns hold each coset's
-// orbit (J div M) * L / 2^r times: 2^16 * (J div M) times the sum over all 15-bit values.
-// The window is the orbit less the other M - w steps, so when that side is the shorter one the
-// columns subtract its sum from one more whole orbit instead. For each group one table, indexed
-// by beta, holds the sum over the shorter side: at most M / 2 values, which fits 16 bits up to
-// 128 sides and 32 bits beyond. Walking the orbit in the order of its steps, each side is the one
-// before it with one value in and one out, a few additions on blocks of 2^r consecutive values that
-// the compiler vectorises. The table is for the length that most columns have, so a column is one
-// lookup, and a column of the other length, at most half of them, a second for the value in which
-// the lengths differ. The cost is at most 1.5 * 2^15 additions for each of the G groups plus one
-// step for each of the L columns, whatever the count; the two cores take the groups one by one as
-// they come free.
-// Counts of a whole period 2^32 or more first take off the whole periods, each of which holds
-// every state once.
+// Sums the draws a stride apart in columns, without drawing them; docs/throw-by-columns.md
+// shows why that gives the sum of the draws themselves.
 
 namespace vorl {
 
@@ -188,10 +149,10 @@ private:
 };
 
 // The columns' sides, signed as the shape says, and the values in which their lengths differ,
-// over the groups that `nextGroup` hands out; x_0 is the state of the first draw.
+// over every group; x_0 is the state of the first draw.
 template <typename Sum>
-std::uint64_t SumOfGroups(std::uint32_t x0, const ColumnShape& shape, const Remainders& remainders,
-                          std::atomic<std::uint32_t>& nextGroup) {
+std::uint64_t SumOfGroups(std::uint32_t x0, const ColumnShape& shape,
+                          const Remainders& remainders) {
     const AffineStep stride = DieRandomJump(kStride);
     const AffineStep group = DieRandomJump(kGroups);
     // Modulo 2^64, taking a side away is adding its multiple by -1.
@@ -219,7 +180,7 @@ std::uint64_t SumOfGroups(std::uint32_t x0, const ColumnShape& shape, const Rema
         });
     };
     std::uint64_t sum = 0;
-    for (std::uint32_t g; (g = nextGroup.fetch_add(1, std::memory_order_relaxed)) < kGroups;) {
+    for (std::uint32_t g = 0; g < kGroups; ++g) {
         state = DieRandomJump(g).Apply(x0);
         // The columns' step, (v_(n+L) - v_n) mod 2^15 = 2^r * t.
         const std::uint32_t t =
@@ -241,21 +202,7 @@ template <typename Sum>
 std::uint64_t SumOfColumns(std::uint32_t x0, std::uint64_t count, const Remainders& remainders) {
     const ColumnShape shape(count);
     const std::uint64_t orbits = (shape.orbits * SumOfAll(remainders)) << 16;
-    std::atomic<std::uint32_t> nextGroup = 0;
-    std::uint64_t helped = 0;
-    auto help = [&] { helped = SumOfGroups<Sum>(x0, shape, remainders, nextGroup); };
-    std::uint64_t own = 0;
-    {
-        // Joined when the scope ends, however it ends.
-        std::jthread helper;
-        try {
-            helper = std::jthread(help);
-        } catch (const std::system_error&) {
-            // This thread takes every group.
-        }
-        own = SumOfGroups<Sum>(x0, shape, remainders, nextGroup);
-    }
-    return orbits + own + helped;
+    return orbits + SumOfGroups<Sum>(x0, shape, remainders);
 }
 }  // namespace
 
