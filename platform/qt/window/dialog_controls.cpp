@@ -85,13 +85,6 @@ void DialogWindow::ConnectNotifications(CWnd& control) {
     }
 }
 
-CWnd* DialogWindow::ControlOf(QObject* widget) const {
-    for (const auto& control : ControlsOf(m_dialog)) {
-        if (WidgetOf(*control) == widget) return control.get();
-    }
-    return nullptr;
-}
-
 void DialogWindow::FocusFirstTabStop() {
     for (const auto& control : ControlsOf(m_dialog)) {
         if (TemplateOf(*control)->flags & WS_TABSTOP) {

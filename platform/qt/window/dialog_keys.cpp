@@ -113,13 +113,6 @@ void DialogWindow::ShowMenuOfFocus() {
     QApplication::sendEvent(focus, &request);
 }
 
-void DialogWindow::ClickRadio(CWnd& radio) {
-    // An automatic radio button checks itself and clears the rest of its group, then reports.
-    for (CWnd* button : AfxGetRadioGroup(radio)) button->SetCheck(button == &radio);
-    DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(radio.GetDlgCtrlID(), BN_CLICKED),
-                    LPARAM(&radio));
-}
-
 bool DialogWindow::MoveInRadioGroup(CWnd& radio, int step) {
     const std::vector<CWnd*> group = AfxGetRadioGroup(radio);
     const auto at = std::find(group.begin(), group.end(), &radio);
@@ -129,15 +122,6 @@ bool DialogWindow::MoveInRadioGroup(CWnd& radio, int step) {
     next->SetFocus();
     ClickRadio(*next);
     return true;
-}
-
-void DialogWindow::PressButton(UINT id) {
-    CWnd* button = m_dialog.GetDlgItem(id);
-    if (auto* widget = button ? qobject_cast<QAbstractButton*>(WidgetOf(*button)) : nullptr) {
-        if (widget->isEnabled()) widget->click();
-        return;
-    }
-    DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
 }
 
 void DialogWindow::MoveDefaultFrame(const CWnd* focused) {
@@ -151,10 +135,4 @@ void DialogWindow::MoveDefaultFrame(const CWnd* focused) {
                                    : TemplateOf(*control)->kind == ControlKind::DefPushButton;
         static_cast<QPushButton*>(WidgetOf(*control))->setDefault(isDefault);
     }
-}
-
-bool DialogWindow::IsPushButton(const CWnd* control) {
-    const ControlTemplate* layout = control ? TemplateOf(*control) : nullptr;
-    return layout &&
-           (layout->kind == ControlKind::PushButton || layout->kind == ControlKind::DefPushButton);
 }

@@ -1,7 +1,9 @@
-// The window of a modal run: its frame and flags, the modal loop and the window menu.
+// The window of a modal run: its frame and flags, the modal loop, the window menu, and the
+// actions that its controls, keys and mnemonics share.
 
 #include "platform/qt/window/dialog_window.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -10,6 +12,7 @@
 #include "platform/qt/placement/dialog_units.h"
 #include "platform/qt/window/modal_owner.h"
 #include "platform/qt/window/window_side.h"
+#include "platform/radio_group.h"
 
 DialogWindow::DialogWindow(CWnd& dialog, const DialogTemplate& layout, QWidget* owner)
     : QDialog(owner), m_dialog(dialog), m_layout(layout) {
@@ -74,6 +77,37 @@ bool DialogWindow::event(QEvent* event) {
         Centre();
     }
     return QDialog::event(event);
+}
+
+// What the controls, the keys and the mnemonics all do, here so that they need only this file.
+
+CWnd* DialogWindow::ControlOf(QObject* widget) const {
+    for (const auto& control : ControlsOf(m_dialog)) {
+        if (WidgetOf(*control) == widget) return control.get();
+    }
+    return nullptr;
+}
+
+void DialogWindow::ClickRadio(CWnd& radio) {
+    // An automatic radio button checks itself and clears the rest of its group, then reports.
+    for (CWnd* button : AfxGetRadioGroup(radio)) button->SetCheck(button == &radio);
+    DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(radio.GetDlgCtrlID(), BN_CLICKED),
+                    LPARAM(&radio));
+}
+
+void DialogWindow::PressButton(UINT id) {
+    CWnd* button = m_dialog.GetDlgItem(id);
+    if (auto* widget = button ? qobject_cast<QAbstractButton*>(WidgetOf(*button)) : nullptr) {
+        if (widget->isEnabled()) widget->click();
+        return;
+    }
+    DispatchMessage(m_dialog, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0);
+}
+
+bool DialogWindow::IsPushButton(const CWnd* control) {
+    const ControlTemplate* layout = control ? TemplateOf(*control) : nullptr;
+    return layout &&
+           (layout->kind == ControlKind::PushButton || layout->kind == ControlKind::DefPushButton);
 }
 
 std::unique_ptr<CModalWindow> AfxCreateModalWindow(CWnd& dialog, const DialogTemplate& layout,

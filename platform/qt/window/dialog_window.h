@@ -10,8 +10,8 @@ class CWnd;
 // The Qt window of one modal run of a dialog: it builds the controls of the template in window
 // order, turns what the user does into the dialog's notifications and commands, and runs the
 // dialog keys (Enter, Esc, mnemonics, arrows in radio groups, F1, the system menu). One file a
-// job: dialog_window.cpp (the window and its modal loop), dialog_controls.cpp, dialog_keys.cpp,
-// dialog_mnemonics.cpp and dialog_placement.cpp.
+// job: dialog_window.cpp (the window, its modal loop and the shared actions), dialog_controls.cpp,
+// dialog_keys.cpp, dialog_mnemonics.cpp and dialog_placement.cpp.
 class DialogWindow : public QDialog, public CModalWindow {
 public:
     DialogWindow(CWnd& dialog, const DialogTemplate& layout, QWidget* owner);
