@@ -17,9 +17,11 @@ file, and become its " " and "+" lines. A block may name the same file as anothe
     mutant.py tests <rule>          prints the pattern
     mutant.py apply <rule> <tree>   changes the tree, keeping the old files under <tree>/../originals
     mutant.py undo <tree>           puts the old files back
+    mutant.py sync <tree>           makes the tree a copy of the files git tracks here
 """
 import os
 import shutil
+import subprocess
 import sys
 
 
@@ -99,6 +101,26 @@ def undo(tree):
     shutil.rmtree(originals, ignore_errors=True)
 
 
+def sync(tree):
+    """Writes only the files whose bytes differ, with the time of now, so that a build of the copy
+    remakes what they changed, and only that, whatever it built from the copy before."""
+    tracked = subprocess.run(["git", "ls-files", "-z"], capture_output=True, check=True).stdout
+    for name in tracked.decode("utf-8", "surrogateescape").split("\0"):
+        if not name or not os.path.isfile(name):
+            continue
+        target = os.path.join(tree, name)
+        with open(name, "rb") as source:
+            text = source.read()
+        if os.path.isfile(target):
+            with open(target, "rb") as old:
+                if old.read() == text:
+                    continue
+        os.makedirs(os.path.dirname(target) or ".", exist_ok=True)
+        with open(target, "wb") as copy:
+            copy.write(text)
+        shutil.copymode(name, target)
+
+
 def main(argv):
     try:
         if len(argv) == 3 and argv[1] == "tests":
@@ -107,6 +129,8 @@ def main(argv):
             apply(argv[2], argv[3])
         elif len(argv) == 3 and argv[1] == "undo":
             undo(argv[2])
+        elif len(argv) == 3 and argv[1] == "sync":
+            sync(argv[2])
         else:
             print(__doc__, file=sys.stderr)
             return 2

@@ -19,13 +19,10 @@ source scripts/compiler-cache.sh
 rules=("$@")
 [ ${#rules[@]} -gt 0 ] || rules=(tests/mutants/*.mutant)
 
-# A fresh copy of the tracked files; unchanged files keep their times, so only what differs
-# from the last run is rebuilt. Objects built from a mutant stay until the run's last rebuild,
-# and the copied times would hide them, so the build of a run cut off before that goes.
-applied=$scratch/applied
-if [ -e "$applied" ]; then rm -rf "$build" "$applied"; fi
+# A copy of the tracked files in which only what differs from the last run is written anew, so
+# that only that is rebuilt, also after a run that was cut off with a mutant in place.
 mkdir -p "$source"
-git ls-files -z | tar --null -cf - -T - | tar -xf - -C "$source"
+python3 scripts/mutant.py sync "$source"
 # Built as build/ is, so that the first build comes from the cache; then only what a mutant
 # changes is compiled again.
 (cd "$source" && cmake --preset default "${cache_launcher[@]}" >/dev/null)
@@ -45,6 +42,8 @@ print(" ".join(sorted(names)))
 PY
 }
 
+# An end-to-end run may stop at the first failure that shows the fault.
+export VORL_E2E_FAIL_FAST=1
 survived=0
 printf '%-40s %-70s %s\n' mutant "killed by" seconds
 for rule in "${rules[@]}"; do
@@ -58,7 +57,6 @@ for rule in "${rules[@]}"; do
     only_units=(-LE e2e -E '^end_to_end' -j "$(nproc)" --timeout 20)
     [[ $tests == *end_to_end* ]] && only_units=()
     started=$SECONDS
-    echo "$rule" >"$applied"
     if ! python3 scripts/mutant.py apply "$rule" "$source"; then
         echo "mutants: $rule no longer applies; update it to the code it breaks" >&2
         exit 1
@@ -83,5 +81,4 @@ for rule in "${rules[@]}"; do
     printf '%-40s %-70s %d\n' "$name" "$killer" $((SECONDS - started))
 done
 cmake --build "$build" --target "${targets[@]}" "${programs[@]}" >/dev/null
-rm -f "$applied"
 exit "$survived"

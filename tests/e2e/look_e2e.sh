@@ -43,6 +43,8 @@ for entry in "${looks[@]}"; do
             "${baseline[@]}" $high || failed+=("$row")
         kill "$run"
         wait_gone Zerure
+        # The mutation check needs one failed row to see a fault, not the whole table.
+        if [ ${#failed[@]} -gt 0 ] && [ -n "${VORL_E2E_FAIL_FAST:-}" ]; then break 2; fi
     done
 done
 # The about box's icon at twice the scale: the 64-pixel image pixel for pixel, not the 32-pixel
