@@ -19,6 +19,7 @@ test_packages=(
     qt6-wayland sway wtype wl-clipboard
     dbus at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     debhelper lintian devscripts xauth mmdebstrap
+    g++-mingw-w64-x86-64-posix wine64
 )
 case "${1:-}" in
 '') packages=("${run_packages[@]}" "${test_packages[@]}") ;;

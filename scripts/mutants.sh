@@ -12,7 +12,7 @@ scratch=$PWD/build-mutants
 source=$scratch/src
 # Laid out as the tree is, so that the compiler cache serves the copy what build/ compiled.
 build=$source/build
-targets=(engine_tests platform_tests dialogs_tests compositor_decorations_tests profile_writer)
+targets=(engine_tests text_tests platform_tests dialogs_tests compositor_decorations_tests profile_writer)
 programs=(vorl vorl-help e2e_layout)
 source scripts/compiler-cache.sh
 

@@ -4,8 +4,8 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer, short runs of the fuzz targets, the Debian
 # package (built in clean chroots from its declared build-dependencies, with and without its
 # suites, to the same bytes; checked, unpacked and started; installed and removed again only
-# under CI=true), and the whole program cross-built for arm64 the same way and run under
-# qemu-user.
+# under CI=true), the whole program cross-built for arm64 the same way and run under
+# qemu-user, and the parts that need no toolkit cross-built for Windows and run under Wine.
 # The installs are stages of their own, so that the others show the time the checks take.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -52,3 +52,5 @@ bash scripts/test-package.sh
 stage "the Debian package"
 bash scripts/test-arm64.sh
 stage "arm64"
+bash scripts/test-windows.sh
+stage "windows"

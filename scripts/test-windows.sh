@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Vorl's parts that need no toolkit, cross-built for 64-bit Windows with MinGW-w64 (preset
+# windows, in build-windows/), and their suites run under Wine in a prefix of their own, with one
+# wineserver kept for the stage and stopped at its end.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64
+export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
+mkdir -p "$WINEPREFIX"
+/usr/lib/wine/wineserver -p
+trap '/usr/lib/wine/wineserver -k || true' EXIT
+# The prefix is made once, before any test starts a program in it.
+/usr/lib/wine/wine64 wineboot --init
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake --preset windows -DVORL_WERROR="$werror"
+cmake --build --preset windows
+ctest --preset windows -j "$(nproc)"
