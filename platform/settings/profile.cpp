@@ -72,6 +72,7 @@ struct ReadText {
                status.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
     }
 };
+// The profile calls keep no state of their own, so the cache lives beside them.
 ReadText g_lastRead;
 
 const std::string* TextOf(const std::string& file) {
