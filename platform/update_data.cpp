@@ -6,8 +6,8 @@
 #include "platform/wnd.h"
 
 namespace {
-// Notifications reach the window from Qt's event loop, not down the transfer's calls, so the
-// window whose transfer runs is kept here.
+// Notifications reach the window from the toolkit's event loop, not down the transfer's calls, so
+// the window whose transfer runs is kept here.
 thread_local CWnd* t_lockoutWindow = nullptr;
 
 // Holds the lockout for one transfer, message boxes included, and restores the outer one.
