@@ -9,7 +9,8 @@ export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
 mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p
 trap '/usr/lib/wine/wineserver -k || true' EXIT
-# The prefix is made once, before any test starts a program in it.
+# The prefix and Wine's services start once, here: started by a test, the services would hold
+# CTest's output pipe open, and CTest would wait for them for ever.
 /usr/lib/wine/wine64 wineboot --init
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
