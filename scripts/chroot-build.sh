@@ -1,21 +1,31 @@
 #!/usr/bin/env bash
-# Run by clean-build.sh as root inside the clean chroot: installs what the build's profiles
-# declare, lists what the chroot then holds in /packages.txt, and builds as an ordinary user.
-#   bash chroot-build.sh FOLDER ARCH PROFILES CXXFLAGS_APPEND
+# Run by clean-build.sh as root inside a clean chroot, in one of two steps:
+#   bash chroot-build.sh deps FOLDER ARCH
+#     installs the cross tools for a foreign ARCH and the build-dependencies of the tree in
+#     FOLDER without its suites: what every build for ARCH needs, kept as the chroot's next layer;
+#   bash chroot-build.sh build FOLDER ARCH PROFILES CXXFLAGS_APPEND
+#     adds what the build's profiles declare beyond that, lists what the chroot then holds in
+#     /packages.txt, and builds as an ordinary user.
 set -euo pipefail
-folder=$1 arch=$2 profiles=$3 cxxflags_append=$4
+step=$1 folder=$2 arch=$3 profiles=${4:-} cxxflags_append=${5:-}
 export DEBIAN_FRONTEND=noninteractive
 native=$(dpkg --print-architecture)
 host=()
 [ "$arch" = "$native" ] || host=(-a "$arch")
+# A cross build names its profile; the layer must resolve as the builds that share it do.
+base_profiles=nocheck
+[ "$arch" = "$native" ] || base_profiles=cross,nocheck
+
+if [ "$step" = deps ]; then
+    [ "$arch" = "$native" ] || dpkg --add-architecture "$arch"
+    apt-get update -q
+    [ "$arch" = "$native" ] || apt-get install -q -y --no-install-recommends "crossbuild-essential-$arch"
+    exec apt-get build-dep -q -y --no-install-recommends "${host[@]}" -P "$base_profiles" "$folder"
+fi
+
 apt_profiles=()
 dpkg_profiles=()
 [ -z "$profiles" ] || apt_profiles=(-P "$profiles") dpkg_profiles=("-P$profiles")
-if [ "$arch" != "$native" ]; then
-    dpkg --add-architecture "$arch"
-fi
-apt-get update -q
-[ "$arch" = "$native" ] || apt-get install -q -y --no-install-recommends "crossbuild-essential-$arch"
 apt-get build-dep -q -y --no-install-recommends "${host[@]}" "${apt_profiles[@]}" "$folder"
 dpkg-query -W -f='${binary:Package} ${Version}\n' >/packages.txt
 
