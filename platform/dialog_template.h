@@ -19,16 +19,6 @@ enum class ControlKind {
     Icon,    // text "#<icon id>"
 };
 
-// The styles with the values Windows gives them, so that a template means the same to a back end
-// that hands it to Windows.
-enum ControlFlags : unsigned {
-    WS_GROUP = 0x00020000,
-    WS_TABSTOP = 0x00010000,
-    SS_NOTIFY = 0x0100,    // a fixed text that reports clicks
-    ES_NUMBER = 0x2000,    // typing accepts digits only
-    ES_READONLY = 0x0800,  // selectable and copyable, not changeable
-};
-
 struct ControlTemplate {
     UINT id;
     ControlKind kind;
@@ -94,12 +84,6 @@ constexpr ControlTemplate Icon(const char* resource) {
     return {.id = IDC_STATIC, .kind = ControlKind::Icon, .text = resource};
 }
 }  // namespace tmpl
-
-// A style and an extended style of Windows, whose values do not meet.
-enum DialogFlags : unsigned {
-    WS_MINIMIZEBOX = 0x00020000,
-    WS_EX_APPWINDOW = 0x00040000,  // a task-bar entry of its own
-};
 
 // A dialog opens centred on its owner, or on the screen when it has none.
 struct DialogTemplate {

@@ -10,8 +10,11 @@
 
 // The program's resources: dialog templates, strings and icons, registered by id at start-up.
 
+#ifndef _WIN32
+// Windows has its own.
 struct IconResource;
 using HICON = const IconResource*;
+#endif
 
 // One square image of an icon: `side` rows of `side` indices into the icon's palette. Shown as
 // they are, without decoding.

@@ -29,7 +29,7 @@ PROBES = [
       "<QtCore/qglobal.h>"]),
     ("platform/qt/window/dialog_window.cpp", "platform/modal_window.h",
      ["platform/settings/settings_path.h", "dialogs/vorl_dlg.h"]),
-    ("platform/settings/profile.cpp", "platform/text/ini_text.h",
+    ("platform/settings/posix_profile_store.cpp", "platform/text/ini_text.h",
      ["platform/wnd.h", "platform/text/clamped_decimal.h"]),
     ("platform/text/ini_text.cpp", "platform/text/integer_rule.h",
      ["platform/base/types.h", "platform/settings/profile.h"]),

@@ -1,5 +1,9 @@
 #pragma once
 
+// On Windows the vocabulary is Windows' own; windows_names.h checks that its values are these.
+#ifdef _WIN32
+#include "platform/base/windows_names.h"
+#else
 #include <cstdint>
 
 // The integer vocabulary of the dialog framework: message and notification codes, command ids,
@@ -55,3 +59,13 @@ inline constexpr UINT EVENT_OBJECT_LIVEREGIONCHANGED = 0x8019;
 // Window icons.
 inline constexpr int ICON_SMALL = 0;
 inline constexpr int ICON_BIG = 1;
+
+// The styles the templates use.
+inline constexpr unsigned WS_GROUP = 0x00020000;
+inline constexpr unsigned WS_TABSTOP = 0x00010000;
+inline constexpr unsigned WS_MINIMIZEBOX = 0x00020000;
+inline constexpr unsigned WS_EX_APPWINDOW = 0x00040000;  // a task-bar entry of its own
+inline constexpr unsigned SS_NOTIFY = 0x0100;            // a fixed text that reports clicks
+inline constexpr unsigned ES_NUMBER = 0x2000;            // typing accepts digits only
+inline constexpr unsigned ES_READONLY = 0x0800;          // selectable and copyable, not changeable
+#endif

@@ -1,0 +1,110 @@
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <variant>
+
+#include "platform/settings/profile_store.h"
+#include "platform/settings/settings_file.h"
+#include "platform/settings/settings_log.h"
+#include "platform/settings/settings_path.h"
+#include "platform/text/ini_text.h"
+
+namespace {
+// A path may hold any byte but the slash and NUL. So that one message stays one line and no
+// control reaches the terminal, the C0 and C1 controls and the backslash go out as C escapes.
+std::string Escaped(const std::string& line) {
+    std::string out;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(line[i]);
+        const auto next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0;
+        char escape[8];
+        if (byte == '\\') {
+            out += "\\\\";
+        } else if (byte < 0x20 || byte == 0x7F) {
+            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
+            out += escape;
+        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080 to U+009F in UTF-8
+            std::snprintf(escape, sizeof escape, "\\u%04x", next);
+            out += escape;
+            ++i;
+        } else {
+            out += char(byte);
+        }
+    }
+    return out;
+}
+
+void Say(const std::string& line) {
+    qCWarning(lcSettings, "%s", Escaped(line).c_str());
+}
+
+// The settings file's path as given: a bare name lives in the configuration folder, which a
+// store makes when it is missing.
+SettingsPath ProfilePath(const std::string& fileName, bool makeFolder) {
+    if (fileName.find('/') != std::string::npos) return fileName;
+    SettingsPath folder = ConfigFolder();
+    if (makeFolder && std::holds_alternative<std::string>(folder))
+        folder = MakeFolders(std::get<std::string>(folder));
+    if (const auto* problem = std::get_if<SettingsPathProblem>(&folder)) return *problem;
+    return std::get<std::string>(folder) + '/' + fileName;
+}
+
+SettingsPath FileOf(const std::string& fileName, bool makeFolder) {
+    const SettingsPath path = ProfilePath(fileName, makeFolder);
+    if (const auto* problem = std::get_if<SettingsPathProblem>(&path)) return *problem;
+    return ResolveSettingsFile(std::get<std::string>(path));
+}
+
+// The text last read, kept while its file is the same: a start reads its keys one by one, and a
+// large file should be read once. Writers replace the file by renaming, which gives it a new
+// inode, so an unchanged identity, size and time mean an unchanged text.
+struct ReadText {
+    std::string path;
+    struct stat status {};
+    std::string text;
+
+    bool Holds(const std::string& file, const struct stat& now) const {
+        return path == file && status.st_dev == now.st_dev && status.st_ino == now.st_ino &&
+               status.st_size == now.st_size && status.st_mtim.tv_sec == now.st_mtim.tv_sec &&
+               status.st_mtim.tv_nsec == now.st_mtim.tv_nsec;
+    }
+};
+// The profile calls keep no state of their own, so the cache lives beside them.
+ReadText g_lastRead;
+
+const std::string* TextOf(const std::string& file) {
+    struct stat now {};
+    if (stat(file.c_str(), &now) == 0 && g_lastRead.Holds(file, now)) return &g_lastRead.text;
+    std::optional<std::string> text = ReadSettingsText(file);
+    if (!text) return nullptr;
+    g_lastRead = {file, now, std::move(*text)};
+    return &g_lastRead.text;
+}
+
+}  // namespace
+
+std::optional<std::string> FindProfileValue(const char* section, const char* key,
+                                            const char* fileName) {
+    const SettingsPath file = FileOf(fileName, false);
+    if (!std::holds_alternative<std::string>(file)) return std::nullopt;
+    const std::string* text = TextOf(std::get<std::string>(file));
+    if (!text) return std::nullopt;
+    const auto value = FindIniValue(*text, section, key);
+    return value ? std::optional<std::string>(*value) : std::nullopt;
+}
+
+bool StoreProfileEntries(const std::vector<IniEntry>& entries, const char* fileName,
+                         std::chrono::milliseconds lockWait) {
+    const SettingsPath file = FileOf(fileName, true);
+    if (const auto* problem = std::get_if<SettingsPathProblem>(&file)) {
+        Say("settings not stored: " + problem->text);
+        return false;
+    }
+    const SettingsStoreResult result = ReplaceSettingsFile(
+        std::get<std::string>(file), lockWait,
+        [&](const std::string& oldText) { return SetIniValues(oldText, entries); });
+    if (!result.problem.empty()) Say(result.problem);
+    return result.stored;
+}
