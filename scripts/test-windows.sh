@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Vorl's parts that need no toolkit, cross-built for 64-bit Windows with MinGW-w64 (preset
-# windows, in build-windows/), and their suites run under Wine in a prefix of their own, with one
-# wineserver kept for the stage and stopped at its end.
+# Vorl.exe and the suites that need no toolkit, cross-built for 64-bit Windows with MinGW-w64
+# (preset windows, in build-windows/), run under Wine in a prefix of their own, with one
+# wineserver kept for the stage and stopped at its end; Vorl.exe is driven on a private X server.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64
