@@ -45,7 +45,7 @@ void CVorlApp::StoreSettings(const CVorlDlg& dlg) {
     m_bSettingsStored = WriteProfileInts(kVorlSettingsSection, values);
 }
 
-void CVorlApp::OnDisplayLost() {
+void CVorlApp::OnRunCutShort() {
     // The main window is the dialog from just before it runs until its values are stored.
     if (m_pMainWnd) StoreSettings(*static_cast<const CVorlDlg*>(m_pMainWnd));
 }

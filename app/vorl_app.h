@@ -14,7 +14,7 @@ public:
     BOOL InitInstance() override;
     int ExitInstance() override;
     // As when the dialog ends: the values it holds are stored.
-    void OnDisplayLost() override;
+    void OnRunCutShort() override;
 
 private:
     void StoreSettings(const CVorlDlg& dlg);

@@ -21,9 +21,9 @@
 #include <optional>
 
 #include "help_viewer/first_size.h"
-#include "help_viewer/help_topics.h"
 #include "platform/qt/session/compositor_decorations.h"
 #include "platform/qt/session/translations.h"
+#include "platform/text/help_topics.h"
 
 namespace {
 QString Page(const QString& body) {

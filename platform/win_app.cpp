@@ -19,7 +19,7 @@ BOOL CWinApp::InitInstance() {
 int CWinApp::ExitInstance() {
     return 0;
 }
-void CWinApp::OnDisplayLost() {}
+void CWinApp::OnRunCutShort() {}
 
 int CWinApp::GetProfileInt(const char* section, const char* key, int defaultValue) {
     return GetPrivateProfileInt(section, key, defaultValue, m_strProfileName.c_str());

@@ -18,9 +18,9 @@ public:
     // The whole run of a dialog program; FALSE ends the program without an event loop.
     virtual BOOL InitInstance();
     virtual int ExitInstance();
-    // The display went away while the run went on: the last moment to keep what the run keeps
-    // when it ends. The process then ends at once, with ExitInstance's status.
-    virtual void OnDisplayLost();
+    // The run is cut short (the display went away, or Windows logs off): the last moment to keep
+    // what the run keeps when it ends. The process then ends at once, with ExitInstance's status.
+    virtual void OnRunCutShort();
 
     // Settings in the file m_strProfileName, as integers of 32 or 64 bits.
     int GetProfileInt(const char* section, const char* key, int defaultValue);

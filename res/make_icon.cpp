@@ -1,13 +1,16 @@
 // Draws Vorl's icon: a die in oblique view on a blue ground, in the standard 16-colour palette,
 // fully opaque. Writes a C header with the palette and one image of palette indices per requested
-// size, which need no decoding at start-up, or the same drawing as scalable vector graphics:
+// size, which need no decoding at start-up, the same drawing as scalable vector graphics, or as
+// a Windows icon file with one 32-bit image per requested size:
 //   make_icon <output header> <size>...
 //   make_icon --svg <output file>
+//   make_icon --ico <output file> <size>...
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -202,19 +205,81 @@ void WriteSvg(std::FILE* out) {
     std::fprintf(out, "</svg>\n");
 }
 
+void Put16(std::FILE* out, unsigned value) {
+    std::fputc(int(value & 0xFF), out);
+    std::fputc(int(value >> 8 & 0xFF), out);
+}
+
+void Put32(std::FILE* out, unsigned value) {
+    Put16(out, value & 0xFFFF);
+    Put16(out, value >> 16);
+}
+
+// Each image is a bottom-up 32-bit bitmap followed by its transparency mask, which stays empty:
+// the icon is opaque.
+void WriteIco(std::FILE* out, const std::vector<int>& sizes) {
+    const auto maskRow = [](int side) { return unsigned((side + 31) / 32 * 4); };
+    const auto imageBytes = [&](int side) {
+        return 40 + unsigned(side * side * 4) + maskRow(side) * unsigned(side);
+    };
+    Put16(out, 0);
+    Put16(out, 1);  // an icon, not a cursor
+    Put16(out, unsigned(sizes.size()));
+    unsigned offset = 6 + 16 * unsigned(sizes.size());
+    for (int side : sizes) {
+        std::fputc(side >= 256 ? 0 : side, out);  // 0 stands for 256
+        std::fputc(side >= 256 ? 0 : side, out);
+        Put16(out, 0);  // no palette
+        Put16(out, 1);
+        Put16(out, 32);
+        Put32(out, imageBytes(side));
+        Put32(out, offset);
+        offset += imageBytes(side);
+    }
+    for (int side : sizes) {
+        Put32(out, 40);
+        Put32(out, unsigned(side));
+        Put32(out, unsigned(side) * 2);  // the colours and the mask, one above the other
+        Put16(out, 1);
+        Put16(out, 32);
+        Put32(out, 0);
+        Put32(out, imageBytes(side) - 40);
+        for (int unused = 0; unused < 4; ++unused) Put32(out, 0);
+        const std::vector<std::string> rows = Draw(side);
+        for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+            for (const char colour : *row) {
+                const unsigned argb =
+                    std::find_if(kPalette.begin(), kPalette.end(), [&](PaletteEntry e) {
+                        return e.colour == colour;
+                    })->argb;
+                Put32(out, argb);  // little-endian ARGB is the bitmap's blue, green, red, alpha
+            }
+        }
+        for (unsigned byte = 0; byte < maskRow(side) * unsigned(side); ++byte) std::fputc(0, out);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s <output header> <size>... | --svg <output file>\n",
+        std::fprintf(stderr,
+                     "usage: %s <output header> <size>... | --svg <output file> | --ico <output "
+                     "file> <size>...\n",
                      argv[0]);
         return 2;
     }
-    const bool svg = std::string(argv[1]) == "--svg";
-    std::FILE* out = std::fopen(argv[svg ? 2 : 1], "w");
+    const std::string mode = argv[1];
+    const bool svg = mode == "--svg", ico = mode == "--ico";
+    // Binary, so that a build of this tool for Windows writes the icon file byte for byte.
+    std::FILE* out = std::fopen(argv[svg || ico ? 2 : 1], "wb");
     if (!out) return 1;
     if (svg) {
         WriteSvg(out);
+    } else if (ico) {
+        std::vector<int> sizes;
+        for (int i = 3; i < argc; ++i) sizes.push_back(std::atoi(argv[i]));
+        WriteIco(out, sizes);
     } else {
         std::fprintf(out, "// Made by make_icon; do not edit.\n#pragma once\n\n");
         WritePalette(out);

@@ -1,4 +1,4 @@
-#include "help_viewer/help_topics.h"
+#include "platform/text/help_topics.h"
 
 #include <gtest/gtest.h>
 

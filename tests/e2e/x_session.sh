@@ -44,7 +44,14 @@ Xvfb -displayfd "$displayfd" -noreset -screen 0 1280x800x24 -nolisten tcp >"$wor
 pids+=($!)
 read -r -t 60 -u "$displayfd" display || fail "Xvfb did not start"
 export DISPLAY=":$display"
-openbox >"$work/openbox.log" 2>&1 &
+# Alt+Space is the window manager's unless a test gives it to the program (Windows' key for its
+# window menu).
+openbox_config=()
+if [ "${PROGRAM_TAKES_ALT_SPACE:-}" = 1 ]; then
+    sed '/<keybind key="A-space">/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
+    openbox_config=(--config-file "$work/rc.xml")
+fi
+openbox "${openbox_config[@]}" >"$work/openbox.log" 2>&1 &
 pids+=($!)
 
 wm_announced() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }

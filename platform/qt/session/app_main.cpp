@@ -63,7 +63,7 @@ int AfxWinMain(int argc, char** argv) {
     EndTheRunWhenTheDisplayIsLost(g_defaultMessages, [] {
         CWinApp* app = AfxGetApp();
         if (!app) return 1;
-        app->OnDisplayLost();
+        app->OnRunCutShort();
         return app->ExitInstance();
     });
     for (const HeldMessage& held : g_platformComplaints) {

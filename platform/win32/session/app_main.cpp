@@ -1,5 +1,7 @@
 // The run of the program on Windows: the process, the application object and its names.
 
+#include <commctrl.h>  // after the framework, which brings windows.h in as it needs it
+
 #include <string>
 
 #include "platform/win32/text/wide_text.h"
@@ -28,6 +30,9 @@ int AfxWinMain(int, char**) {
     app->m_strAppName =
         Narrow(path.substr(nameStart, (hasExtension ? dot : path.size()) - nameStart));
     app->m_strHelpFilePath = Narrow((hasExtension ? path.substr(0, dot) : path) + L".HLP");
+    // The manifest asks for the themed controls, which live in this library.
+    const INITCOMMONCONTROLSEX controls{.dwSize = sizeof controls, .dwICC = ICC_STANDARD_CLASSES};
+    InitCommonControlsEx(&controls);
     app->InitInstance();
     return app->ExitInstance();
 }

@@ -11,6 +11,7 @@
 #include "platform/win32/text/wide_text.h"
 #include "platform/win32/window/dialog_resource.h"
 #include "platform/win32/window/hwnd_peer.h"
+#include "platform/win_app.h"
 #include "platform/wnd.h"
 
 namespace {
@@ -128,6 +129,16 @@ private:
                 DispatchMessage(self->m_dialog, WM_SYSCOMMAND, wParam, lParam);
                 return TRUE;
             }
+            case WM_ENDSESSION:
+                // Windows ends the process soon after this message: the settings are stored now,
+                // as when the dialog ends.
+                if (wParam) {
+                    CWinApp* app = AfxGetApp();
+                    if (!app) ExitProcess(1);
+                    app->OnRunCutShort();
+                    ExitProcess(UINT(app->ExitInstance()));
+                }
+                return TRUE;
             case WM_HELP:
                 if (CWnd* main = AfxGetMainWnd())
                     DispatchMessage(*main, WM_COMMAND, MAKEWPARAM(ID_HELP, 0), 0);

@@ -1,4 +1,4 @@
-#include "help_viewer/help_topics.h"
+#include "platform/text/help_topics.h"
 
 namespace {
 std::optional<std::string_view> Between(std::string_view text, std::string_view open,
