@@ -10,6 +10,7 @@
 #include "platform/base/types.h"
 #include "platform/settings/profile_store.h"
 #include "platform/text/ini_text.h"
+#include "platform/win32/text/system_message.h"
 #include "platform/win32/text/wide_text.h"
 
 namespace {
@@ -24,16 +25,7 @@ void Say(const std::string& line) {
 }
 
 std::string LastError() {
-    const DWORD code = GetLastError();
-    wchar_t* message = nullptr;
-    FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, code, 0, reinterpret_cast<wchar_t*>(&message), 0, nullptr);
-    std::string text = message ? Narrow(message) : "error " + std::to_string(code);
-    LocalFree(message);
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
-        text.pop_back();
-    return text;
+    return SystemMessage(GetLastError());
 }
 
 struct Handle {

@@ -1,14 +1,13 @@
 #include "platform/win32/help/help_window.h"
 
-#include <commctrl.h>  // after the framework, which brings windows.h in as it needs it
-#include <richedit.h>
-
 #include <algorithm>
 #include <optional>
 
 #include "platform/text/help_topics.h"
 #include "platform/win32/help/topic_rtf.h"
+#include "platform/win32/text/system_message.h"
 #include "platform/win32/text/wide_text.h"
+#include "platform/win32/window/common_controls.h"
 
 namespace {
 constexpr wchar_t kClassName[] = L"VorlHelp";
@@ -25,19 +24,6 @@ void FitText(HWND window) {
     const int margin = MulDiv(8, int(GetDpiForWindow(window)), 96);
     MoveWindow(g_text, margin, margin / 2, std::max(0, int(client.right) - margin),
                std::max(0, int(client.bottom) - margin / 2), TRUE);
-}
-
-std::string SystemMessage(DWORD error) {
-    wchar_t* text = nullptr;
-    const DWORD length = FormatMessageW(
-        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::wstring message(text ? text : L"", length);
-    LocalFree(text);
-    while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' ||
-                                message.back() == L'.' || message.back() == L' '))
-        message.pop_back();
-    return message.empty() ? "error " + std::to_string(error) : Narrow(message);
 }
 
 // The whole file, or why it could not be read.

@@ -33,7 +33,10 @@ public:
         m_open = false;
     }
 
+    // A blank before a change of look belongs before it: "a <b>b</b>" is "a " then bold "b".
     void Format(std::string_view control) {
+        if (m_blank && !m_atStart && m_open) m_out += ' ';
+        m_blank = false;
         m_out += control;
         m_out += ' ';
     }

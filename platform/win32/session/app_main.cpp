@@ -1,10 +1,9 @@
 // The run of the program on Windows: the process, the application object and its names.
 
-#include <commctrl.h>  // after the framework, which brings windows.h in as it needs it
-
 #include <string>
 
 #include "platform/win32/text/wide_text.h"
+#include "platform/win32/window/common_controls.h"
 #include "platform/win_app.h"
 
 namespace {
