@@ -7,7 +7,7 @@
 # bytes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 xvfb xauth
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 python3 xvfb xauth
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
 mkdir -p "$WINEPREFIX"
 /usr/lib/wine/wineserver -p
@@ -40,4 +40,4 @@ git ls-files -z | xargs -0 cp --parents -t "$again/src"
 cmp build-windows/app/Vorl.exe "$again/src/build-windows/app/Vorl.exe"
 cmp "$zip" "$again/src/$zip"
 rm -rf "$again"
-echo "windows: $zip holds $(cmake -E tar tf "$zip" | tr "\n" " ")and builds the same from another folder"
+echo "windows: $zip holds $(python3 -m zipfile -l "$zip" | awk "NR > 1 {print \$1}" | tr "\n" " ")and builds the same from another folder"
