@@ -4,7 +4,8 @@
 # wineserver kept for the stage and stopped at its end; the suites that make windows get a
 # private X server, and Vorl.exe is driven on one of its own. Then the checks of what ships:
 # Vorl.exe needs no DLL that Windows lacks, and a second build in another folder gives the same
-# bytes.
+# bytes. Last, the faults of tests/mutants/windows go into that second tree one at a time, and
+# the tests each one names must fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 python3 xvfb xauth
@@ -31,13 +32,35 @@ for dll in $imports; do
     esac
 done
 # The same sources in another folder, built in another folder, give the same program and zip.
-again=build-windows/again
+again=$PWD/build-windows/again
 rm -rf "$again"
-mkdir -p "$again/src"
-git ls-files -z | xargs -0 cp --parents -t "$again/src"
-(cd "$again/src" && cmake --preset windows -DBUILD_TESTING=OFF >/dev/null &&
-    cmake --build --preset windows --target windows_zip >/dev/null)
+python3 scripts/mutant.py sync "$again/src"
+(cd "$again/src" && cmake --preset windows >/dev/null && cmake --build --preset windows >/dev/null)
 cmp build-windows/app/Vorl.exe "$again/src/build-windows/app/Vorl.exe"
 cmp "$zip" "$again/src/$zip"
-rm -rf "$again"
 echo "windows: $zip holds $(python3 -m zipfile -l "$zip" | awk "NR > 1 {print \$1}" | tr "\n" " ")and builds the same from another folder"
+
+survived=0
+printf '%-40s %-70s %s\n' mutant "killed by" seconds
+for rule in tests/mutants/windows/*.mutant; do
+    name=$(basename "$rule" .mutant)
+    tests=$(python3 scripts/mutant.py tests "$rule")
+    started=$SECONDS
+    python3 scripts/mutant.py apply "$rule" "$again/src"
+    if ! cmake --build "$again/src/build-windows" >"$again/$name.log" 2>&1; then
+        echo "mutants: $rule does not build ($again/$name.log); a mutant must" >&2
+        exit 2
+    fi
+    killer="SURVIVED (log: $again/$name.log)"
+    if ! xvfb-run -a -s "-screen 0 1280x800x24" ctest --test-dir "$again/src/build-windows" \
+        -R "$tests" --stop-on-failure >"$again/$name.log" 2>&1; then
+        killer=$(sed -n '/tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/p' \
+            "$again/$name.log" | head -n 1)
+        [ -n "$killer" ] || killer="(ctest failed)"
+    else
+        survived=1
+    fi
+    python3 scripts/mutant.py undo "$again/src"
+    printf '%-40s %-70s %d\n' "$name" "$killer" $((SECONDS - started))
+done
+exit "$survived"

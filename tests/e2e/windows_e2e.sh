@@ -56,7 +56,9 @@ wait_for "a sum of 3k6 in the result field" sum_of_3k6
 
 # F1 opens the dialog's topic in one help window, which a second F1 brings to the front.
 keys F1
-help=$(wait_window 'Nápověda k programu Vorl')
+wait_for "the help window" visible_window 'Nápověda k programu Vorl'
+help_polls=$polled
+help=$(visible_window 'Nápověda k programu Vorl')
 wait_focus "$help"
 shows_main_topic() { [[ $(field_text) == "Zerure – házení kostkou"* ]]; }
 wait_for "the help to show the main dialog's topic" shows_main_topic
@@ -77,7 +79,9 @@ wait_gone 'Nápověda k programu Vorl'
 # The window menu holds the program's "&O Programu..." after Windows' own items.
 wait_focus "$window"
 keys alt+space o
-about=$(wait_window 'O programu Vorl')
+# The box opens no slower than the help did, ten times over.
+poll_until $((help_polls * 10 + 40)) "the about box" visible_window 'O programu Vorl'
+about=$(visible_window 'O programu Vorl')
 wait_focus "$about"
 keys Return
 wait_gone 'O programu Vorl'

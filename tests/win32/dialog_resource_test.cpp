@@ -99,8 +99,9 @@ TEST_F(MainDialog, HoldsEveryControlInWindowOrderWithItsClassTextPlaceAndStyle) 
         const DWORD style = DWORD(GetWindowLongW(child, GWL_STYLE));
         EXPECT_EQ(style & control.style, control.style) << control.id << std::hex << " " << style;
         // Button types are numbers in the low bits, not flags.
-        if (std::wstring(control.kind) == L"Button")
+        if (std::wstring(control.kind) == L"Button") {
             EXPECT_EQ(style & BS_TYPEMASK, control.style & BS_TYPEMASK) << control.id;
+        }
         EXPECT_EQ(style & WS_GROUP, control.style & WS_GROUP) << control.id;
         // The dialog manager converts the corner and the size each on its own.
         RECT expected = control.units, actual{};
