@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
 # Vorl.exe and the suites that need no toolkit, cross-built for 64-bit Windows with MinGW-w64
 # (preset windows, in build-windows/), run under Wine in a prefix of their own, with one
-# wineserver kept for the stage and stopped at its end; the suites that make windows get a
-# private X server, and Vorl.exe is driven on one of its own. Then the checks of what ships:
+# wineserver and one private X server kept for the stage, since the back end's suites make
+# windows; Vorl.exe is driven on an X server of its own. Then the checks of what ships:
 # Vorl.exe needs no DLL that Windows lacks, and a second build in another folder gives the same
 # bytes. Last, the faults of tests/mutants/windows go into that second tree one at a time, and
 # the tests each one names must fail.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 python3 xvfb xauth
+bash scripts/install-deps.sh g++-mingw-w64-x86-64-posix wine64 python3 xvfb
 export WINEPREFIX=$PWD/build-windows/wine WINEDEBUG=-all
 mkdir -p "$WINEPREFIX"
+# One X server for the stage: Wine's desktop process stays on the display it started with, and
+# every later program would wait for it if that display went away.
+exec {displayfd}<> <(:)
+Xvfb -displayfd "$displayfd" -noreset -screen 0 1280x800x24 -nolisten tcp \
+    >build-windows/xvfb.log 2>&1 &
+xvfb=$!
+trap 'kill "$xvfb" || true' EXIT
+read -r -t 60 -u "$displayfd" display || { echo "Xvfb did not start" >&2 && exit 1; }
+export DISPLAY=:$display
 /usr/lib/wine/wineserver -p
-trap '/usr/lib/wine/wineserver -k || true' EXIT
+trap '/usr/lib/wine/wineserver -k || true; kill "$xvfb" || true' EXIT
 # The prefix and Wine's services start once, here: started by a test, the services would hold
 # CTest's output pipe open, and CTest would wait for them for ever.
 /usr/lib/wine/wine64 wineboot --init
@@ -20,7 +29,7 @@ werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 cmake --preset windows -DVORL_WERROR="$werror"
 cmake --build --preset windows
-xvfb-run -a -s "-screen 0 1280x800x24" ctest --preset windows -j "$(nproc)"
+ctest --preset windows -j "$(nproc)"
 
 zip=$(echo build-windows/Vorl-*-windows.zip)
 # Every DLL Vorl.exe imports comes with Windows.
@@ -52,8 +61,8 @@ for rule in tests/mutants/windows/*.mutant; do
         exit 2
     fi
     killer="SURVIVED (log: $again/$name.log)"
-    if ! xvfb-run -a -s "-screen 0 1280x800x24" ctest --test-dir "$again/src/build-windows" \
-        -R "$tests" --stop-on-failure >"$again/$name.log" 2>&1; then
+    if ! ctest --test-dir "$again/src/build-windows" -R "$tests" --stop-on-failure \
+        >"$again/$name.log" 2>&1; then
         killer=$(sed -n '/tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/p' \
             "$again/$name.log" | head -n 1)
         [ -n "$killer" ] || killer="(ctest failed)"

@@ -74,8 +74,18 @@ struct Expected {
 
 TEST_F(MainDialog, HoldsEveryControlInWindowOrderWithItsClassTextPlaceAndStyle) {
     EXPECT_EQ(Text(m_dialog), L"Zerure");
+    // 165 by 170 units of the dialog's font.
+    RECT size{0, 0, 165, 170}, client{};
+    MapDialogRect(m_dialog, &size);
+    GetClientRect(m_dialog, &client);
+    EXPECT_EQ(client.right, size.right);
+    EXPECT_EQ(client.bottom, size.bottom);
     const Expected controls[] = {
-        {IDC_THROW, L"Button", L"&Ho\u010F", {90, 110, 50, 14}, WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON},
+        {IDC_THROW,
+         L"Button",
+         L"&Ho\u010F",
+         {90, 110, 50, 14},
+         WS_GROUP | WS_TABSTOP | BS_PUSHBUTTON},
         {IDC_TYPE_D4, L"Button", L"         ", {25, 20, 20, 8}, WS_GROUP | BS_AUTORADIOBUTTON},
         {IDC_TYPE_D6, L"Button", L"", {25, 35, 20, 8}, BS_AUTORADIOBUTTON},
         {IDC_TYPE_D8, L"Button", L"", {25, 50, 20, 8}, BS_AUTORADIOBUTTON},
@@ -84,7 +94,10 @@ TEST_F(MainDialog, HoldsEveryControlInWindowOrderWithItsClassTextPlaceAndStyle) 
         {IDC_COUNT, L"Edit", L"", {85, 25, 45, 12}, WS_GROUP | WS_TABSTOP | ES_NUMBER},
         {IDC_FROM, L"Edit", L"", {100, 55, 40, 12}, WS_GROUP | WS_TABSTOP},
         {IDC_TO, L"Edit", L"", {100, 75, 40, 12}, WS_GROUP | WS_TABSTOP},
-        {IDC_RESULT, L"Edit", L"", {25, 110, 40, 12},
+        {IDC_RESULT,
+         L"Edit",
+         L"",
+         {25, 110, 40, 12},
          WS_GROUP | WS_TABSTOP | ES_READONLY | ES_NUMBER},
         {IDOK, L"Button", L"&Konec", {55, 140, 50, 14}, WS_GROUP | WS_TABSTOP | BS_DEFPUSHBUTTON},
     };
@@ -131,9 +144,9 @@ TEST_F(MainDialog, EveryArrowMovesTheCheckThroughTheDiceAndWrapsAtBothEnds) {
     const struct {
         WPARAM key;
         int checked;
-    } steps[] = {{VK_DOWN, IDC_TYPE_D8},  {VK_RIGHT, IDC_TYPE_D10}, {VK_RIGHT, IDC_TYPE_D100},
-                 {VK_DOWN, IDC_TYPE_D4},  {VK_UP, IDC_TYPE_D100},   {VK_LEFT, IDC_TYPE_D10},
-                 {VK_UP, IDC_TYPE_D8},    {VK_LEFT, IDC_TYPE_D6}};
+    } steps[] = {{VK_DOWN, IDC_TYPE_D8}, {VK_RIGHT, IDC_TYPE_D10}, {VK_RIGHT, IDC_TYPE_D100},
+                 {VK_DOWN, IDC_TYPE_D4}, {VK_UP, IDC_TYPE_D100},   {VK_LEFT, IDC_TYPE_D10},
+                 {VK_UP, IDC_TYPE_D8},   {VK_LEFT, IDC_TYPE_D6}};
     for (const auto& step : steps) {
         Press(WM_KEYDOWN, step.key);
         EXPECT_EQ(GetDlgCtrlID(GetFocus()), step.checked) << step.key;
@@ -152,7 +165,8 @@ TEST_F(MainDialog, MnemonicsPressTheirButtonsAndEnterAndEscEndTheDialog) {
         SetFocus(Item(IDC_COUNT));
         Press(message, key);
     }
-    const std::vector<WPARAM> expected{MAKEWPARAM(IDC_THROW, BN_CLICKED), MAKEWPARAM(IDOK, BN_CLICKED),
-                                       MAKEWPARAM(IDOK, BN_CLICKED), MAKEWPARAM(IDCANCEL, BN_CLICKED)};
+    const std::vector<WPARAM> expected{MAKEWPARAM(IDC_THROW, BN_CLICKED),
+                                       MAKEWPARAM(IDOK, BN_CLICKED), MAKEWPARAM(IDOK, BN_CLICKED),
+                                       MAKEWPARAM(IDCANCEL, BN_CLICKED)};
     EXPECT_EQ(g_commands, expected);
 }

@@ -83,8 +83,8 @@ TEST(VersionRecord, NamesTheProgramItsVersionAndItsFile) {
     for (const auto& entry : entries) {
         wchar_t* text = nullptr;
         const std::wstring path = std::wstring(L"\\StringFileInfo\\040904b0\\") + entry.key;
-        ASSERT_TRUE(VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&text),
-                                   &length))
+        ASSERT_TRUE(
+            VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&text), &length))
             << "no " << path.size();
         EXPECT_EQ(std::wstring(text, length ? length - 1 : 0), entry.text);
     }
@@ -92,8 +92,8 @@ TEST(VersionRecord, NamesTheProgramItsVersionAndItsFile) {
     for (const wchar_t* key : {L"CompanyName", L"LegalCopyright", L"Comments"}) {
         wchar_t* text = nullptr;
         const std::wstring path = std::wstring(L"\\StringFileInfo\\040904b0\\") + key;
-        ASSERT_TRUE(VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&text),
-                                   &length));
+        ASSERT_TRUE(
+            VerQueryValueW(record.data(), path.c_str(), reinterpret_cast<void**>(&text), &length));
         EXPECT_GT(length, 1u);
     }
 }
@@ -123,9 +123,9 @@ TEST_F(ProgramFile, CarriesTheIconIn16To256PixelsOfTheSameDrawing) {
         format.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
         std::vector<DWORD> pixels(std::size_t(side * side));
         const HDC screen = GetDC(nullptr);
-        EXPECT_EQ(GetDIBits(screen, info.hbmColor, 0, UINT(side), pixels.data(), &format,
-                            DIB_RGB_COLORS),
-                  side);
+        EXPECT_EQ(
+            GetDIBits(screen, info.hbmColor, 0, UINT(side), pixels.data(), &format, DIB_RGB_COLORS),
+            side);
         ReleaseDC(nullptr, screen);
         EXPECT_EQ(pixels[0] & 0xFFFFFF, 0x000080u) << side;
         EXPECT_EQ(pixels[std::size_t(side * (side - 1))] & 0xFFFFFF, 0x0000FFu) << side;

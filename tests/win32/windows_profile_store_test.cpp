@@ -18,9 +18,8 @@ protected:
     void SetUp() override {
         char temporary[MAX_PATH]{};
         ASSERT_GT(GetTempPathA(MAX_PATH, temporary), 0u);
-        m_folder = temporary + std::string("vorl-store-") +
-                   std::to_string(GetCurrentProcessId()) + "-" +
-                   testing::UnitTest::GetInstance()->current_test_info()->name();
+        m_folder = temporary + std::string("vorl-store-") + std::to_string(GetCurrentProcessId()) +
+                   "-" + testing::UnitTest::GetInstance()->current_test_info()->name();
         ASSERT_TRUE(CreateDirectoryA(m_folder.c_str(), nullptr)) << GetLastError();
         m_file = m_folder + "\\vorl.ini";
     }
@@ -92,6 +91,22 @@ TEST_F(WindowsStore, AStoreThatCannotFinishLeavesTheOldFile) {
         EXPECT_FALSE(Store("nhod", "5"));
         CloseHandle(held);
         EXPECT_EQ(Bytes(m_file), kUsersFile);
+    }
+    // A file larger than any settings file is not read, and so not written over either.
+    {
+        const HANDLE grown = CreateFileA(m_file.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                         FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(grown, INVALID_HANDLE_VALUE);
+        LARGE_INTEGER end{};
+        end.QuadPart = 64 * 1024 * 1024 + 1;
+        ASSERT_TRUE(SetFilePointerEx(grown, end, nullptr, FILE_BEGIN));
+        ASSERT_TRUE(SetEndOfFile(grown));
+        CloseHandle(grown);
+        EXPECT_FALSE(Store("nhod", "5"));
+        WIN32_FILE_ATTRIBUTE_DATA kept{};
+        ASSERT_TRUE(GetFileAttributesExA(m_file.c_str(), GetFileExInfoStandard, &kept));
+        EXPECT_EQ(kept.nFileSizeLow, DWORD(end.QuadPart));
+        std::ofstream(m_file, std::ios::binary | std::ios::trunc) << kUsersFile;
     }
     // The new text has nowhere to go beside the file.
     ASSERT_TRUE(CreateDirectoryA((m_file + ".new").c_str(), nullptr));
