@@ -25,6 +25,9 @@ trap '/usr/lib/wine/wineserver -k || true; kill "$xvfb" || true' EXIT
 # The prefix and Wine's services start once, here: started by a test, the services would hold
 # CTest's output pipe open, and CTest would wait for them for ever.
 /usr/lib/wine/wine64 wineboot --init
+# Wine ends its desktop process when the last window goes, and starting it again costs seconds for
+# each test program; a window kept open for the stage keeps it.
+/usr/lib/wine/wine64 notepad >build-windows/keeper.log 2>&1 &
 werror=OFF
 [ "${CI:-}" = true ] && werror=ON
 cmake --preset windows -DVORL_WERROR="$werror"
