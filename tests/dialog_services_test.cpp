@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <pthread.h>
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -179,6 +180,41 @@ TEST(DialogServices, EveryEndSignalEndsEveryOpenDialogAndMessageBoxAsEscDoes) {
         EXPECT_EQ(innerResult, IDCANCEL) << sent.name;
         EXPECT_TRUE(boxEnded) << sent.name;
         EXPECT_EQ(CDialog::GetActiveDialog(), nullptr) << sent.name;
+    }
+}
+
+// A parent that blocked the signals hands its mask on through exec; nohup hands on an ignored
+// SIGHUP.
+TEST(DialogServices, EndSignalsThatTheParentBlockedStillEndTheRunAndNohupIsKept) {
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaddset(&blocked, signal);
+    ASSERT_EQ(pthread_sigmask(SIG_BLOCK, &blocked, nullptr), 0);
+    struct sigaction ignore {
+    }, before{};
+    ignore.sa_handler = SIG_IGN;
+    ASSERT_EQ(sigaction(SIGHUP, &ignore, &before), 0);
+
+    InstallEndOfRunRequests();
+    sigset_t now;
+    ASSERT_EQ(pthread_sigmask(SIG_SETMASK, nullptr, &now), 0);
+    const bool termBlocked = sigismember(&now, SIGTERM), intBlocked = sigismember(&now, SIGINT);
+    struct sigaction hangUp {};
+    sigaction(SIGHUP, nullptr, &hangUp);
+    sigaction(SIGHUP, &before, nullptr);
+    pthread_sigmask(SIG_UNBLOCK, &blocked, nullptr);
+    ASSERT_FALSE(termBlocked);
+    ASSERT_FALSE(intBlocked);
+    EXPECT_EQ(hangUp.sa_handler, SIG_IGN);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        CTestDlg dlg;
+        EXPECT_EQ(RunModal(dlg,
+                           [&] {
+                               QTimer::singleShot(0, [&] { raise(signal); });
+                               AfxMessageBox("Open when the signal comes");
+                           }),
+                  IDCANCEL)
+            << signal;
     }
 }
 

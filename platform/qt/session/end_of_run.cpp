@@ -1,6 +1,7 @@
 #include "platform/qt/session/end_of_run.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -46,5 +47,17 @@ void InstallEndOfRunRequests() {
     action.sa_handler = OnEndSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) sigaction(signal, &action, nullptr);
+    sigset_t handled;
+    sigemptyset(&handled);
+    for (const int signal : {SIGTERM, SIGHUP, SIGINT}) {
+        // Started under nohup, the program outlives its terminal, as the user asked.
+        struct sigaction inherited {};
+        if (signal == SIGHUP && sigaction(SIGHUP, nullptr, &inherited) == 0 &&
+            inherited.sa_handler == SIG_IGN)
+            continue;
+        sigaction(signal, &action, nullptr);
+        sigaddset(&handled, signal);
+    }
+    // A parent may have blocked them, and a blocked mask outlives exec.
+    pthread_sigmask(SIG_UNBLOCK, &handled, nullptr);
 }
