@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QLocale>
+#include <QWidget>
 
 #include "platform/cstring.h"
 #include "platform/framework_strings.h"
@@ -18,6 +19,7 @@ struct Texts {
     CString parseInt, noHelp, ownText;
     std::vector<std::string> windowMenu;
     QString editMenuUndo;
+    bool rightToLeft = false;
 };
 
 // What the user reads of the framework, of Qt and of the program while `locale` is installed.
@@ -31,6 +33,9 @@ Texts TextsUnder(const QLocale& locale) {
     texts.ownText.LoadString(kOwnText);
     CTestDlg dlg;
     RunModal(dlg, [&] {
+        // What installing a translation changes reaches the windows through the event loop.
+        QCoreApplication::processEvents();
+        texts.rightToLeft = WidgetOf(dlg)->isRightToLeft();
         for (const CMenu::Item& item : dlg.GetSystemMenu(FALSE)->GetItems()) {
             if (!item.text.empty()) texts.windowMenu.push_back(item.text);
         }
@@ -54,6 +59,19 @@ TEST(Translations, FrameworkAndQtTextsFollowTheLanguageAndTheProgramsStayCzech) 
 
     EXPECT_EQ(czech.ownText, "&O Programu...");
     EXPECT_EQ(plain.ownText, "&O Programu...");
+}
+
+// Hebrew, Arabic and Persian are written from right to left; Qt's translations for them would
+// mirror the dialogs, whose layout and texts are fixed.
+TEST(Translations, RightToLeftLanguagesTranslateQtsTextsAndLeaveTheWindowsLeftToRight) {
+    for (const QLocale::Language language : {QLocale::Hebrew, QLocale::Arabic, QLocale::Persian}) {
+        const Texts texts = TextsUnder(QLocale(language));
+        EXPECT_NE(texts.editMenuUndo, "&Undo") << QLocale::languageToString(language).toStdString();
+        EXPECT_FALSE(texts.rightToLeft) << QLocale::languageToString(language).toStdString();
+        EXPECT_EQ(texts.ownText, "&O Programu...");
+    }
+    const Texts plain = TextsUnder(QLocale::c());
+    EXPECT_FALSE(plain.rightToLeft);
 }
 
 }  // namespace

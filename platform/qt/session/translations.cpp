@@ -1,6 +1,7 @@
 #include "platform/qt/session/translations.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -15,4 +16,7 @@ void InstallTranslations(const QLocale& locale) {
         QCoreApplication::installTranslator(&qt);
     if (framework.load(locale, "framework", "_", ":/translations"))
         QCoreApplication::installTranslator(&framework);
+    // Qt's translation for a right-to-left language would mirror the windows; their layout and
+    // texts are fixed and Czech.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
 }
