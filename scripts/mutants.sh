@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scratch=$PWD/build-mutants
 targets=(engine_tests text_tests platform_tests dialogs_tests compositor_decorations_tests profile_writer)
-programs=(vorl vorl-help e2e_layout)
+programs=(vorl vorl-help e2e_layout plain_radio)
 source scripts/compiler-cache.sh
 
 rules=("$@")

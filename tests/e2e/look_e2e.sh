@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Vorl's main window as drawn in the styles, palettes and scales that a Debian desktop gives, on
 # a private X server: for each row of the table, the real window with 1k8 clicked, measured by
-# look_measure.py; and the about box's icon at twice the scale. The screenshots of the run stay in
-# the folder given, with a sheet of the main window's.
-#   look_e2e.sh VORL FOLDER ICON64
+# look_measure.py beside the style's own radio buttons, which PLAIN_RADIO shows in the same look;
+# and the about box's icon at twice the scale. The screenshots of the run stay in the folder
+# given, with a sheet of the main window's.
+#   look_e2e.sh VORL FOLDER ICON64 PLAIN_RADIO
 vorl=$1
 shots=$2
 icon64=$3
+plain_radio=$4
 source "$(dirname "$0")/x_session.sh"
 measure="/usr/bin/python3 $(dirname "$0")/look_measure.py"
 rm -rf "$shots"
@@ -32,6 +34,16 @@ for entry in "${looks[@]}"; do
     IFS='|' read -r look setting high <<<"$entry"
     for scale in 1 1.25 1.5 1.75 2; do
         row="$look-$scale"
+        env "$setting" QT_SCALE_FACTOR="$scale" "$plain_radio" >"$work/$row.circles" \
+            2>"$work/$row-plain.log" &
+        plain=$!
+        pids+=("$plain")
+        plain_window=$(wait_window "Plain radio")
+        wait_for "the plain circles of $row" grep -q '^checked' "$work/$row.circles"
+        $measure plain "$DISPLAY" "$plain_window" "$work/$row.circles" "$work/$row-plain.json" ||
+            fail "no plain radio buttons in $row"
+        kill "$plain"
+        wait_gone "Plain radio"
         env "$setting" QT_SCALE_FACTOR="$scale" "$vorl" >"$work/$row.log" 2>&1 &
         run=$!
         pids+=("$run")
@@ -39,8 +51,8 @@ for entry in "${looks[@]}"; do
         baseline=()
         [ "$scale" = 1 ] || baseline=(--baseline "$shots/$look-1.json")
         echo "=== $row"
-        $measure "$DISPLAY" "$window" "$scale" "$shots/$row.png" "$shots/$row.json" \
-            "${baseline[@]}" $high || failed+=("$row")
+        $measure vorl "$DISPLAY" "$window" "$scale" "$shots/$row.png" "$shots/$row.json" \
+            --plain "$work/$row-plain.json" "${baseline[@]}" $high || failed+=("$row")
         kill "$run"
         wait_gone Zerure
         # The mutation check needs one failed row to see a fault, not the whole table.

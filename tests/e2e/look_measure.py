@@ -4,11 +4,18 @@ button 1k8, as a user does, so that it shows the focus; keeps a screenshot; and 
 matters, in the screen's pixels:
 - every die circle wholly inside its control, round, and clear of the focus mark's ring;
 - each side of the four frames present, with the contrast of its line against the window;
-- the dotted focus mark around 1k8 present on all four sides.
+- the dotted focus mark around 1k8 present on all four sides;
+- each die circle as visible as the style's own radio button at the same scale, in the window of
+  plain_radio given: the strongest contrast of a clear circle's pixels against the window, and of
+  the checked one's mark against the rest of its circle, at least nine tenths of the style's.
 Prints one line a finding and writes the frame contrasts to a JSON file. With a row at scale 1
 of the same look given, each frame side must keep at least nine tenths of the contrast it had
-there; with --high-contrast, it must reach 3:1 besides. Exits 1 on a failure.
-    look_measure.py DISPLAY WINDOW SCALE PNG JSON [--baseline JSON] [--high-contrast]"""
+there; with --high-contrast, frames and circles must reach 3:1 besides. Exits 1 on a failure.
+    look_measure.py plain DISPLAY WINDOW CIRCLES JSON
+    look_measure.py vorl DISPLAY WINDOW SCALE PNG JSON --plain JSON [--baseline JSON]
+                         [--high-contrast]
+The first measures plain_radio's window, from the lines it printed ("clear x y w h", "checked
+x y w h"), for the second."""
 import argparse
 import json
 import math
@@ -104,7 +111,45 @@ def marked(picture, background, box):
     return min(xs), min(ys), max(xs) + 1, max(ys) + 1
 
 
-def check_die_buttons(picture, window, background, line, failures):
+def ring_contrast(picture, background, circle):
+    """How well a circle stands out: its strongest pixel against the window."""
+    left, top, right, bottom = circle
+    return max(contrast(picture.getpixel((x, y)), background)
+               for y in range(top, bottom) for x in range(left, right))
+
+
+def mark_contrast(picture, circle):
+    """How well a check mark stands out: its middle against the strongest of its circle."""
+    left, top, right, bottom = circle
+    middle = picture.getpixel(((left + right) // 2, (top + bottom) // 2))
+    return max(contrast(picture.getpixel((x, y)), middle)
+               for y in range(top, bottom) for x in range(left, right))
+
+
+def plain_circles(display, window_id, circles_file):
+    """The ring and mark contrasts of the style's own radio buttons."""
+    window = Window(display, window_id, 1)
+    picture, last = None, None
+    for _ in range(600):  # until it has drawn and stays so
+        picture = window.grab()
+        if last is not None and picture.tobytes() == last.tobytes():
+            break
+        last = picture
+    background = picture.getpixel((1, 1))
+    found = {}
+    for line in open(circles_file, encoding="utf-8"):
+        name, x, y, w, h = line.split()
+        x, y, w, h = int(x), int(y), int(w), int(h)
+        circle = marked(picture, background, (x, y, x + w, y + h))
+        if circle is None:
+            raise SystemExit(f"FAIL: plain_radio shows no {name} circle at {x},{y} {w}x{h}")
+        found[name] = ring_contrast(picture, background, circle) if name == "clear" else \
+            mark_contrast(picture, circle)
+    return found
+
+
+def check_die_buttons(picture, window, background, line, plain, high_contrast, failures):
+    least = lambda own: max(own * 0.9, 3) if high_contrast else own * 0.9
     for name, units in DIE_BUTTONS.items():
         left, top, right, bottom = window.pixels(units)
         # The circle: in the left part of the control, inside the ring of the focus mark.
@@ -121,7 +166,17 @@ def check_die_buttons(picture, window, background, line, failures):
         if abs(w - h) > max(2, line):
             failures.append(f"{name}: the circle is {w}x{h}, not round (cut off?)")
         if name == "1k8":
+            mark = mark_contrast(picture, circle)
+            print(f"die {name}: mark {mark:.2f}:1, the style's {plain['checked']:.2f}:1")
+            if mark < least(plain["checked"]):
+                failures.append(f"{name}: the check mark has {mark:.2f}:1, against "
+                                f"{plain['checked']:.2f}:1 in the style's own")
             continue
+        ring = ring_contrast(picture, background, circle)
+        print(f"die {name}: ring {ring:.2f}:1, the style's {plain['clear']:.2f}:1")
+        if ring < least(plain["clear"]):
+            failures.append(f"{name}: the circle has {ring:.2f}:1, against "
+                            f"{plain['clear']:.2f}:1 in the style's own")
         # Unfocused, the ring where the focus mark goes is empty next to the circle.
         reach = left + (bottom - top) * 2
         for ring in ((left, top, reach, top + line), (left, bottom - line, reach, bottom),
@@ -186,13 +241,25 @@ def check_focus_mark(picture, window, background, line, failures):
 
 def main():
     parser = argparse.ArgumentParser()
+    commands = parser.add_subparsers(dest="command", required=True)
+    plain = commands.add_parser("plain")
+    for name in ("display", "window", "circles", "json"):
+        plain.add_argument(name)
+    vorl = commands.add_parser("vorl")
     for name in ("display", "window", "scale", "png", "json"):
-        parser.add_argument(name)
-    parser.add_argument("--baseline")
-    parser.add_argument("--high-contrast", action="store_true")
+        vorl.add_argument(name)
+    vorl.add_argument("--plain", required=True)
+    vorl.add_argument("--baseline")
+    vorl.add_argument("--high-contrast", action="store_true")
     arguments = parser.parse_args()
+    if arguments.command == "plain":
+        found = plain_circles(arguments.display, arguments.window, arguments.circles)
+        print(f"the style's own: ring {found['clear']:.2f}:1, mark {found['checked']:.2f}:1")
+        json.dump(found, open(arguments.json, "w"))
+        return 0
     scale = float(arguments.scale)
     line = max(1, round(scale))
+    plain = json.load(open(arguments.plain))
     window = Window(arguments.display, arguments.window, scale)
     picture = settled_after_click(window, DIE_BUTTONS["1k8"])
     if picture is None:
@@ -201,7 +268,8 @@ def main():
     picture.save(arguments.png)
     background = picture.getpixel(window.pixels(BLANK + (1, 1))[:2])
     failures = []
-    check_die_buttons(picture, window, background, line, failures)
+    check_die_buttons(picture, window, background, line, plain, arguments.high_contrast,
+                      failures)
     check_focus_mark(picture, window, background, line, failures)
     frames = check_frames(picture, window, background, reach=2 * line + 1)
     baseline = json.load(open(arguments.baseline)) if arguments.baseline else {}

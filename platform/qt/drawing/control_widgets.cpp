@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -15,10 +16,22 @@
 #include "platform/qt/drawing/contrast.h"
 #include "platform/qt/drawing/device_pixels.h"
 #include "platform/qt/drawing/icon_resource.h"
+#include "platform/qt/drawing/radio_indicator.h"
 #include "platform/resources.h"
 
 namespace {
 constexpr int kIconPixels = 32;
+// Device pixels to a logical one in the picture that the style's own radio circle is read off.
+constexpr int kSamplePixels = 4;
+
+// High-contrast palettes make Mid nearly the window's colour, because their own outlines are
+// drawn in the text's; so do some of their styles' radio circles.
+bool IsHighContrast(const QPalette& palette, const QStyle& style) {
+    const QColor window = palette.color(QPalette::Window);
+    return style.name().contains(QLatin1String("highcontrast"), Qt::CaseInsensitive) ||
+           (ContrastRatio(palette.color(QPalette::WindowText), window) >= 15 &&
+            ContrastRatio(palette.color(QPalette::Mid), window) < 1.5);
+}
 
 // Fits a radio button's circle inside its control, which the template makes 8 dialog units
 // high, and inside its focus mark: the style's own circle is taller than 8 units of a small
@@ -30,10 +43,11 @@ public:
         const int size = QProxyStyle::pixelMetric(metric, option, widget);
         return IsIndicator(metric) && widget ? std::min(size, widget->height()) : size;
     }
-    // Some styles (Adwaita) give their circle their own size and place whatever the metric
-    // says, and the control cuts it. Painted as the style gives it, then scaled and moved onto
-    // the device pixels inside the focus mark, it fits at any scale. The focus mark is the
-    // control's own: the style's second one, around an empty caption, goes.
+    // The style's own circle is drawn at its own size, and some styles (Adwaita) keep that size
+    // whatever rectangle they are given; shrunk, its one-pixel ring fades. So the circle is read
+    // off the style's own at its size and drawn again on the device pixels inside the focus
+    // mark, with a ring of a whole line. The focus mark is the control's own: the style's second
+    // one, around an empty caption, goes.
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override {
         const bool radio = qobject_cast<const QRadioButton*>(widget);
@@ -43,23 +57,40 @@ public:
             QProxyStyle::drawPrimitive(element, option, painter, widget);
             return;
         }
-        const QRect& given = option->rect;
         const DevicePixels device(*painter);
         const int line = device.Line();
         const QRect room = device.Inside(widget->rect()).adjusted(line, line, -line, -line);
-        const QRect place = device.Inside(given);
+        const QRect place = device.Inside(option->rect);
         const int side = std::min(place.height(), room.height());
-        const QPoint corner(std::max(place.left(), room.left()),
-                            room.top() + (room.height() - side) / 2);
-        QStyleOptionButton unscaled = *button;
-        unscaled.rect = QRect(QPoint(0, 0), given.size());
-        painter->setRenderHint(QPainter::Antialiasing);
-        painter->translate(corner);
-        painter->scale(qreal(side) / given.height(), qreal(side) / given.height());
-        QProxyStyle::drawPrimitive(element, &unscaled, painter, widget);
+        const QRect circle(std::max(place.left(), room.left()),
+                           room.top() + (room.height() - side) / 2, side, side);
+        PaintIndicator(*painter, circle, line, OwnLook(*button, widget));
     }
 
 private:
+    IndicatorLook OwnLook(const QStyleOptionButton& button, const QWidget* widget) const {
+        const QSize own(QProxyStyle::pixelMetric(PM_ExclusiveIndicatorWidth, &button, widget),
+                        QProxyStyle::pixelMetric(PM_ExclusiveIndicatorHeight, &button, widget));
+        const QColor background = button.palette.color(widget->backgroundRole());
+        QImage picture(own * kSamplePixels, QImage::Format_RGB32);
+        picture.setDevicePixelRatio(kSamplePixels);
+        picture.fill(background);
+        QStyleOptionButton natural = button;
+        natural.rect = QRect(QPoint(0, 0), own);
+        {
+            QPainter painter(&picture);
+            painter.setRenderHint(QPainter::Antialiasing);
+            QProxyStyle::drawPrimitive(PE_IndicatorRadioButton, &natural, &painter, widget);
+        }
+        IndicatorLook look = ReadIndicatorLook(picture, background, button.state & State_On);
+        // Where a line must reach 3:1, so must a clear circle, a little more where its smoothed
+        // edge gives some away. A checked one is seen by its mark, which stands out against the
+        // ring as the style has it.
+        if (!(button.state & State_On) && IsHighContrast(button.palette, *baseStyle()))
+            look.ring = WithContrast(look.ring, background,
+                                     button.palette.color(QPalette::WindowText), 3.2);
+        return look;
+    }
     static bool IsIndicator(PixelMetric metric) {
         return metric == PM_ExclusiveIndicatorWidth || metric == PM_ExclusiveIndicatorHeight;
     }
@@ -121,17 +152,13 @@ public:
     using QGroupBox::QGroupBox;
 
 private:
-    // The palette's Mid, where a user can tell it from the window. High-contrast palettes make
-    // it nearly the window's colour, because their own outlines are drawn in the text's; there
-    // the line goes toward the text's colour until it reaches 3:1, the least for a line.
+    // The palette's Mid, where a user can tell it from the window; in high contrast, toward the
+    // text's colour until it reaches 3:1, the least for a line.
     QColor DarkLine() const {
         const QColor mid = palette().color(QPalette::Mid);
         const QColor window = palette().color(QPalette::Window);
         const QColor text = palette().color(QPalette::WindowText);
-        const bool highContrast =
-            style()->name().contains(QLatin1String("highcontrast"), Qt::CaseInsensitive) ||
-            (ContrastRatio(text, window) >= 15 && ContrastRatio(mid, window) < 1.5);
-        return highContrast ? WithContrast(mid, window, text, 3) : mid;
+        return IsHighContrast(palette(), *style()) ? WithContrast(mid, window, text, 3) : mid;
     }
 
 protected:
