@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QRadioButton>
@@ -145,9 +146,16 @@ TEST(DialogKeys, DigitsOnlyFieldRefusesTypedNonDigitsButTakesPastedText) {
         digits->setFocus();
         TypeText(dlg, "1a-2 b3");
         EXPECT_EQ(digits->text(), "123");
+        // What dead keys, Compose and input methods make arrives as their commits.
+        for (const char16_t* commit : {u"é", u"½", u"\uff15", u"e", u"4"}) {
+            QInputMethodEvent composed;
+            composed.setCommitString(QString::fromUtf16(commit));
+            QApplication::sendEvent(digits, &composed);
+        }
+        EXPECT_EQ(digits->text(), "1234");
         QApplication::clipboard()->setText("-4x");
         PressKey(dlg, Qt::Key_V, Qt::ControlModifier);
-        EXPECT_EQ(digits->text(), "123-4x");
+        EXPECT_EQ(digits->text(), "1234-4x");
     });
 }
 

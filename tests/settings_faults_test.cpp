@@ -315,6 +315,101 @@ TEST_F(SettingsFaults, AStoreThatRunsOutOfMemorySaysSoAndLeavesTheFile) {
     EXPECT_EQ(Files(), kFileAndLock);
 }
 
+// Root's part of a test: run directly where the tests run as root, else through sudo; the user's
+// part is then nobody's where the tests run as root, else the one who runs them.
+struct RootAndUser {
+    bool root = geteuid() == 0;
+    uid_t user = root ? 65534 : geteuid();
+    gid_t group = root ? 65534 : getegid();
+
+    static bool Available() {
+        return geteuid() == 0 || std::system("sudo -n true >/dev/null 2>&1") == 0;
+    }
+    std::vector<std::string> Prefix() const {
+        return root ? std::vector<std::string>{} : std::vector<std::string>{"sudo", "-n"};
+    }
+    // A shell command of root's; the paths in it hold no quotes.
+    int Run(const std::string& command) const {
+        return std::system(((root ? "sh -c '" : "sudo -n sh -c '") + command + "'").c_str());
+    }
+    // A folder of the user's.
+    void MakeFolder(const std::string& path) const {
+        ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+        if (root) {
+            ASSERT_EQ(chown(path.c_str(), user, group), 0);
+        }
+    }
+};
+
+// A link that a user planted in their folder, to a file that only root may read or write, as
+// `ln -s /etc/sudoers ~/.config/vorl.ini` would: root's run stores as the user would, and so
+// reaches nothing there.
+TEST_F(SettingsFaults, ARunAsRootFollowsAUsersLinksWithTheUsersRights) {
+    if (!RootAndUser::Available()) GTEST_SKIP() << "needs root, or sudo without a password";
+    const RootAndUser as;
+    const std::string top = m_dir.path().toStdString();
+    ASSERT_EQ(chmod(top.c_str(), 0755), 0);
+    const std::string secret = top + "/root-only";
+    const std::string target = secret + "/file";
+    ASSERT_EQ(as.Run("mkdir -m 0700 " + secret + " && echo root > " + target + " && chmod 0600 " +
+                     target),
+              0);
+    const std::string home = top + "/home";
+    as.MakeFolder(home);
+    const std::string link = home + "/vorl.ini";
+    ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0);
+    ASSERT_EQ(lchown(link.c_str(), as.user, as.group), 0);
+
+    QTemporaryDir logs;
+    const std::string errorLog = (logs.path() + "/stderr").toStdString();
+    ASSERT_EQ(chmod(logs.path().toLocal8Bit().constData(), 0777), 0);
+    EXPECT_EQ(
+        ExitStatusOf(StartWriter({link, "--lock-wait-ms", "0", "nhod=4"}, errorLog, as.Prefix())),
+        1);
+    EXPECT_EQ(
+        ReadFile(QString::fromStdString(errorLog)),
+        "vorl.settings: settings not stored: cannot inspect " + target + ": Permission denied\n");
+    // Root's file as it was, and nothing beside it.
+    EXPECT_EQ(
+        as.Run("test \"$(cat " + target + ")\" = root && test \"$(ls -A " + secret + ")\" = file"),
+        0);
+    EXPECT_EQ(as.Run("rm -r " + secret), 0);
+}
+
+// A lock that a run of an older Vorl left root's in the user's folder goes back to the user, and
+// a root file linked there under the lock's name stays root's.
+TEST_F(SettingsFaults, ARunAsRootGivesBackOnlyTheLockThatRootLeft) {
+    if (!RootAndUser::Available()) GTEST_SKIP() << "needs root, or sudo without a password";
+    const RootAndUser as;
+    const std::string top = m_dir.path().toStdString();
+    ASSERT_EQ(chmod(top.c_str(), 0755), 0);
+    const struct {
+        const char* what;
+        bool linked;
+        bool given;
+        int status;  // a link is no lock: nothing is stored
+    } cases[] = {{"an old lock of root's", false, true, 0},
+                 {"a root file linked there", true, false, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string home = top + "/" + (c.linked ? "linked" : "plain");
+        as.MakeFolder(home);
+        const std::string lock = home + "/vorl.ini.lock";
+        const std::string rootFile = c.linked ? top + "/root-file" : lock;
+        ASSERT_EQ(as.Run("touch " + rootFile + " && chmod 0600 " + rootFile), 0);
+        if (c.linked) {
+            ASSERT_EQ(symlink(rootFile.c_str(), lock.c_str()), 0);
+        }
+        EXPECT_EQ(ExitStatusOf(StartWriter({home + "/vorl.ini", "--lock-wait-ms", "0", "nhod=4"},
+                                           {}, as.Prefix())),
+                  c.status);
+        struct stat status {};
+        ASSERT_EQ(stat(rootFile.c_str(), &status), 0);
+        EXPECT_EQ(status.st_uid, c.given ? as.user : 0);
+        EXPECT_EQ(as.Run("rm -f " + rootFile), 0);
+    }
+}
+
 // A writer run as root in a user's configuration folder, as `sudo -E vorl` runs Vorl, before and
 // after the user's own runs: whatever it makes there is the user's, and the user goes on storing.
 TEST_F(SettingsFaults, ARunAsRootInAUsersFolderLeavesItAllToTheUser) {

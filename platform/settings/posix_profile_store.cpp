@@ -5,6 +5,7 @@
 #include <optional>
 #include <variant>
 
+#include "platform/settings/as_folder_owner.h"
 #include "platform/settings/profile_store.h"
 #include "platform/settings/settings_file.h"
 #include "platform/settings/settings_log.h"
@@ -51,8 +52,8 @@ SettingsPath ProfilePath(const std::string& fileName, bool makeFolder) {
     return std::get<std::string>(folder) + '/' + fileName;
 }
 
-SettingsPath FileOf(const std::string& fileName, bool makeFolder) {
-    const SettingsPath path = ProfilePath(fileName, makeFolder);
+SettingsPath FileOf(const std::string& fileName) {
+    const SettingsPath path = ProfilePath(fileName, false);
     if (const auto* problem = std::get_if<SettingsPathProblem>(&path)) return *problem;
     return ResolveSettingsFile(std::get<std::string>(path));
 }
@@ -87,7 +88,7 @@ const std::string* TextOf(const std::string& file) {
 
 std::optional<std::string> FindProfileValue(const char* section, const char* key,
                                             const char* fileName) {
-    const SettingsPath file = FileOf(fileName, false);
+    const SettingsPath file = FileOf(fileName);
     if (!std::holds_alternative<std::string>(file)) return std::nullopt;
     const std::string* text = TextOf(std::get<std::string>(file));
     if (!text) return std::nullopt;
@@ -97,14 +98,21 @@ std::optional<std::string> FindProfileValue(const char* section, const char* key
 
 bool StoreProfileEntries(const std::vector<IniEntry>& entries, const char* fileName,
                          std::chrono::milliseconds lockWait) {
-    const SettingsPath file = FileOf(fileName, true);
-    if (const auto* problem = std::get_if<SettingsPathProblem>(&file)) {
+    const SettingsPath given = ProfilePath(fileName, true);
+    if (const auto* problem = std::get_if<SettingsPathProblem>(&given)) {
         Say("settings not stored: " + problem->text);
         return false;
     }
-    const SettingsStoreResult result = ReplaceSettingsFile(
-        std::get<std::string>(file), lockWait,
-        [&](const std::string& oldText) { return SetIniValues(oldText, entries); });
+    // Its links are followed with the rights that the store has.
+    const std::string& path = std::get<std::string>(given);
+    const SettingsStoreResult result = StoreAsFolderOwner(path, [&] {
+        const SettingsPath file = ResolveSettingsFile(path);
+        if (const auto* problem = std::get_if<SettingsPathProblem>(&file))
+            return SettingsStoreResult{false, "settings not stored: " + problem->text};
+        return ReplaceSettingsFile(
+            std::get<std::string>(file), lockWait,
+            [&](const std::string& oldText) { return SetIniValues(oldText, entries); });
+    });
     if (!result.problem.empty()) Say(result.problem);
     return result.stored;
 }

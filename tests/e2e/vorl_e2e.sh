@@ -42,6 +42,10 @@ xdotool windowactivate --sync "$window"
 keys Tab
 count=$(copied_field)
 [ "$count" = 3 ] || fail "the count came back as '$count'"
+# Letters composed from a dead key, or with Compose, go no more into the count than typed ones.
+keys End dead_acute e Multi_key 1 2
+count=$(copied_field)
+[ "$count" = 3 ] || fail "after a dead key and a Compose sequence the count shows '$count'"
 # A pasted sign makes no count: the integer message, then the count as it was.
 printf -- -5 | xclip -selection clipboard
 keys ctrl+a ctrl+v

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -32,6 +33,15 @@ bool DialogWindow::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return HandleDialogKey(key);
+    }
+    // Dead keys, Compose and input methods type by committing text, not by key presses.
+    if (event->type() == QEvent::InputMethod) {
+        auto* composed = static_cast<QInputMethodEvent*>(event);
+        if (RefusesTypedText(layout, composed->commitString())) {
+            QApplication::beep();
+            composed->setCommitString({});
+        }
+        return false;
     }
     if (event->type() == QEvent::MouseButtonPress && layout.kind == ControlKind::Static &&
         (layout.flags & SS_NOTIFY) &&
