@@ -56,7 +56,8 @@ as_user=()
 [ "$(id -u)" -ne 0 ] || as_user=(unshare --user)
 WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     "${as_user[@]}" sway -c "$work/sway.conf" >"$work/sway.log" 2>&1 &
-pids+=($!)
+sway_pid=$!
+pids+=("$sway_pid")
 sway_socket() { ls "$XDG_RUNTIME_DIR"/wayland-? >/dev/null 2>&1 && ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock; }
 wait_for "sway" sway_socket
 WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-?)")
