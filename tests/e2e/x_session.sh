@@ -40,7 +40,7 @@ copied_field() {
 # whenever its last client leaves, and drops any connection still being set up: one of the
 # waits below leaving as the window manager connects would take the window manager down.
 exec {displayfd}<> <(:)
-Xvfb -displayfd "$displayfd" -noreset -screen 0 1280x800x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd "$displayfd" -noreset -screen 0 "1280x800x${X_SCREEN_DEPTH:-24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 read -r -t 60 -u "$displayfd" display || fail "Xvfb did not start"
 export DISPLAY=":$display"

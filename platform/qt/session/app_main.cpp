@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScreen>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -30,15 +31,22 @@ struct HeldMessage {
 };
 std::vector<HeldMessage> g_platformComplaints;
 
+// Qt's painting starts at 15 bits a pixel (5 for each of red, green and blue).
+constexpr int kLeastBitsAPixel = 15;
+
+QByteArray DisplayName() {
+    QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty() || QGuiApplication::platformName() == QLatin1String("xcb"))
+        display = qgetenv("DISPLAY");
+    return display.isEmpty() ? QByteArray("(none is set)") : display;
+}
+
 void StartupMessages(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     const bool fromPlatform =
         context.category && std::string_view(context.category).starts_with("qt.qpa");
     if (type == QtFatalMsg) {
-        QByteArray display = qgetenv("WAYLAND_DISPLAY");
-        if (display.isEmpty()) display = qgetenv("DISPLAY");
         std::fprintf(
-            stderr, "vorl: cannot open the display %s: %s\n",
-            display.isEmpty() ? "(none is set)" : display.constData(),
+            stderr, "vorl: cannot open the display %s: %s\n", DisplayName().constData(),
             // The first complaint says why.
             qPrintable(g_platformComplaints.empty() ? text : g_platformComplaints.front().text));
         std::_Exit(1);
@@ -71,6 +79,16 @@ int AfxWinMain(int argc, char** argv) {
         g_defaultMessages(held.type, context, held.text);
     }
     g_platformComplaints.clear();
+    // On a display of fewer bits a pixel Qt paints nothing, the window stays black, and its text
+    // cursor crashes: the run ends before it starts, with the settings file as it was.
+    if (const QScreen* screen = QGuiApplication::primaryScreen();
+        screen && screen->depth() < kLeastBitsAPixel) {
+        std::fprintf(stderr,
+                     "vorl: cannot draw on the display %s: it has %d bits a pixel, and %d or more "
+                     "are needed\n",
+                     DisplayName().constData(), screen->depth(), kLeastBitsAPixel);
+        return 1;
+    }
     InstallTranslations(QLocale());
     InstallEndOfRunRequests();
     KeepModalWindowsInFront();
