@@ -21,6 +21,7 @@
 #include <optional>
 
 #include "help_viewer/first_size.h"
+#include "help_viewer/help_file.h"
 #include "platform/qt/session/compositor_decorations.h"
 #include "platform/qt/session/translations.h"
 #include "platform/text/help_topics.h"
@@ -32,31 +33,36 @@ QString Page(const QString& body) {
 
 class HelpWindow : public QTextBrowser {
 public:
-    explicit HelpWindow(const QString& path) : m_path(path) {
+    // The path as the bytes that the system gave, which need not be UTF-8.
+    explicit HelpWindow(const QByteArray& path) : m_path(path) {
         setOpenExternalLinks(false);
         setWindowTitle(QCoreApplication::translate("HelpViewer", "Help"));
         auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
         connect(close, &QShortcut::activated, this, &QWidget::close);
-        QFile file(path);
-        if (!path.isEmpty() && file.open(QIODevice::ReadOnly)) {
-            m_document = file.readAll();
-        } else {
-            m_failure = file.errorString();
-        }
+        m_document = ReadHelpFile(path, m_failure);
         if (const std::string title = HelpTitle(Text()); !title.empty()) {
             setWindowTitle(QString::fromStdString(title));
         }
     }
 
     void ShowTopic(unsigned context) {
-        if (m_document.isNull()) {
-            setHtml(
-                Page("<p>" +
-                     QCoreApplication::translate("HelpViewer",
-                                                 "The help file %1 could not be opened: %2.")
-                         .arg("<i>" + m_path.toHtmlEscaped() + "</i>", m_failure.toHtmlEscaped()) +
-                     "</p>"));
-        } else if (const auto topic = HelpTopic(Text(), context)) {
+        const auto topic = m_failure.isEmpty() ? HelpTopic(Text(), context) : std::nullopt;
+        if (!m_failure.isEmpty()) {
+            setHtml(Page("<p>" +
+                         QCoreApplication::translate("HelpViewer",
+                                                     "The help file %1 could not be opened: %2.")
+                             .arg("<i>" + QFile::decodeName(m_path).toHtmlEscaped() + "</i>",
+                                  m_failure.toHtmlEscaped()) +
+                         "</p>"));
+        } else if (topic && HtmlNesting(*topic) > kDeepestHelpNesting) {
+            setHtml(Page(
+                "<p>" +
+                QCoreApplication::translate(
+                    "HelpViewer", "The help topic for the context %1 nests deeper than %2 levels.")
+                    .arg(context)
+                    .arg(kDeepestHelpNesting) +
+                "</p>"));
+        } else if (topic) {
             setHtml(Page(QString::fromStdString(*topic)));
         } else {
             setHtml(Page("<p>" +
@@ -75,9 +81,9 @@ private:
         return {m_document.constData(), std::size_t(m_document.size())};
     }
 
-    QString m_path;
+    QByteArray m_path;
     QByteArray m_document;
-    QString m_failure;  // why the file could not be read
+    QString m_failure;  // why the file could not be read, or empty
 };
 
 // The rectangle "x,y,width,height" that Vorl gives, or nothing.
@@ -163,7 +169,8 @@ int main(int argc, char** argv) {
     const QStringList arguments = QCoreApplication::arguments();
     // The program's own icon, where it is installed.
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("vorl")));
-    HelpWindow window(arguments.value(1));
+    // Qt has taken its own options out of argv, as out of arguments().
+    HelpWindow window(argc > 1 ? QByteArray(argv[1]) : QByteArray());
     const std::optional<QRect> over = Rectangle(arguments.value(3));
     SizeForTheText(window, over);
     CentreOver(window, over);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,3 +12,8 @@ std::optional<std::string> HelpTopic(std::string_view document, unsigned context
 
 // The document's <title>, or an empty text.
 std::string HelpTitle(std::string_view document);
+
+// How deeply the elements of an HTML text nest: a topic nested deeper than a few dozen levels is
+// no help, and a layout of thousands would exhaust the viewer's stack.
+std::size_t HtmlNesting(std::string_view html);
+inline constexpr std::size_t kDeepestHelpNesting = 64;

@@ -46,5 +46,17 @@
         <source>The help file has no topic for the context %1.</source>
         <translation>Soubor nápovědy nemá téma pro kontext %1.</translation>
     </message>
+    <message>
+        <source>The help topic for the context %1 nests deeper than %2 levels.</source>
+        <translation>Téma nápovědy pro kontext %1 je vnořené hlouběji než %2 úrovní.</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>není to obyčejný soubor</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <translation>je větší než %1 MiB</translation>
+    </message>
 </context>
 </TS>
