@@ -31,6 +31,52 @@ QString Page(const QString& body) {
     return "<html><body>" + body + "</body></html>";
 }
 
+// The rectangle "x,y,width,height" that Vorl gives, or nothing.
+std::optional<QRect> Rectangle(const QString& text) {
+    const QStringList parts = text.split(',');
+    if (parts.size() != 4) return std::nullopt;
+    int value[4];
+    for (int i = 0; i < 4; ++i) {
+        bool number = false;
+        value[i] = parts[i].toInt(&number);
+        if (!number) return std::nullopt;
+    }
+    return QRect(value[0], value[1], value[2], value[3]);
+}
+
+// The screen the window opens on: the one under the dialog, or the nearest to it.
+const QScreen* ScreenFor(const QWidget& window, const std::optional<QRect>& over) {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    QList<QRect> geometries;
+    for (const QScreen* screen : screens) geometries.append(screen->geometry());
+    const qsizetype nearest = over ? NearestScreen(geometries, over->center()) : -1;
+    return nearest >= 0 ? screens[nearest] : window.screen();
+}
+
+// Sizes the window for its text on the screen it opens on.
+void SizeForTheText(QTextBrowser& window, const std::optional<QRect>& over) {
+    const QScreen* screen = ScreenFor(window, over);
+    const int margins = int(2 * window.document()->documentMargin()) + 2 * window.frameWidth();
+    const QSize chrome(margins + window.verticalScrollBar()->sizeHint().width(), margins);
+    window.resize(FirstSize(window.fontMetrics(), chrome, screen->availableGeometry()));
+}
+
+// Puts the window centred over the rectangle, inside the work area of its screen; without a
+// rectangle the placing is the window manager's.
+void CentreOver(QWidget& window, const std::optional<QRect>& over) {
+    if (!over) return;
+    QRect placed(QPoint(), window.frameGeometry().size());
+    placed.moveCenter(over->center());
+    if (const QScreen* screen = ScreenFor(window, over)) {
+        const QRect area = screen->availableGeometry();
+        placed.moveLeft(
+            std::max(area.left(), std::min(placed.left(), area.right() - placed.width() + 1)));
+        placed.moveTop(
+            std::max(area.top(), std::min(placed.top(), area.bottom() - placed.height() + 1)));
+    }
+    window.move(placed.topLeft());
+}
+
 class HelpWindow : public QTextBrowser {
 public:
     // The path as the bytes that the system gave, which need not be UTF-8.
@@ -76,6 +122,25 @@ public:
         activateWindow();
     }
 
+    // Sized for its text and centred over `over`; once more when the window manager has framed
+    // it, since only then is the frame's size known.
+    void PlaceOver(const std::optional<QRect>& over) {
+        m_over = over;
+        SizeForTheText(*this, over);
+        CentreOver(*this, over);
+        m_placeWhenFramed = over && frameGeometry().size() == size();
+    }
+
+protected:
+    bool event(QEvent* event) override {
+        if (m_placeWhenFramed && frameGeometry().size() != size() &&
+            (event->type() == QEvent::Move || event->type() == QEvent::Expose)) {
+            m_placeWhenFramed = false;
+            CentreOver(*this, m_over);
+        }
+        return QTextBrowser::event(event);
+    }
+
 private:
     std::string_view Text() const {
         return {m_document.constData(), std::size_t(m_document.size())};
@@ -84,45 +149,9 @@ private:
     QByteArray m_path;
     QByteArray m_document;
     QString m_failure;  // why the file could not be read, or empty
+    std::optional<QRect> m_over;
+    bool m_placeWhenFramed = false;
 };
-
-// The rectangle "x,y,width,height" that Vorl gives, or nothing.
-std::optional<QRect> Rectangle(const QString& text) {
-    const QStringList parts = text.split(',');
-    if (parts.size() != 4) return std::nullopt;
-    int value[4];
-    for (int i = 0; i < 4; ++i) {
-        bool number = false;
-        value[i] = parts[i].toInt(&number);
-        if (!number) return std::nullopt;
-    }
-    return QRect(value[0], value[1], value[2], value[3]);
-}
-
-// Sizes the window for its text on the screen it opens on: the one under the dialog.
-void SizeForTheText(QTextBrowser& window, const std::optional<QRect>& over) {
-    const QScreen* screen = over ? QGuiApplication::screenAt(over->center()) : nullptr;
-    if (!screen) screen = window.screen();
-    const int margins = int(2 * window.document()->documentMargin()) + 2 * window.frameWidth();
-    const QSize chrome(margins + window.verticalScrollBar()->sizeHint().width(), margins);
-    window.resize(FirstSize(window.fontMetrics(), chrome, screen->availableGeometry()));
-}
-
-// Puts the window centred over the rectangle, inside the work area of its screen; without one
-// the placing is the window manager's.
-void CentreOver(QWidget& window, const std::optional<QRect>& over) {
-    if (!over) return;
-    QRect placed(QPoint(), window.frameGeometry().size());
-    placed.moveCenter(over->center());
-    if (const QScreen* screen = QGuiApplication::screenAt(over->center())) {
-        const QRect area = screen->availableGeometry();
-        placed.moveLeft(
-            std::max(area.left(), std::min(placed.left(), area.right() - placed.width() + 1)));
-        placed.moveTop(
-            std::max(area.top(), std::min(placed.top(), area.bottom() - placed.height() + 1)));
-    }
-    window.move(placed.topLeft());
-}
 
 // Reads the requests on standard input, one context number a line.
 class Requests : public QObject {
@@ -172,8 +201,7 @@ int main(int argc, char** argv) {
     // Qt has taken its own options out of argv, as out of arguments().
     HelpWindow window(argc > 1 ? QByteArray(argv[1]) : QByteArray());
     const std::optional<QRect> over = Rectangle(arguments.value(3));
-    SizeForTheText(window, over);
-    CentreOver(window, over);
+    window.PlaceOver(over);
     Requests requests(window);
     window.ShowTopic(arguments.value(2).toUInt());
     return application.exec();

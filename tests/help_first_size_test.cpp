@@ -4,6 +4,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QPoint>
 #include <QRect>
 
 #include "help_viewer/first_size.h"
@@ -45,6 +46,21 @@ TEST(HelpFirstSize, ThePageGrowsWithTheFontAndStaysWithinTheScreen) {
         EXPECT_EQ(bounded, QSize(std::min(large.width(), screen.available.width() * 9 / 10),
                                  std::min(large.height(), screen.available.height() * 9 / 10)));
     }
+}
+
+TEST(HelpFirstSize, OpensOnTheScreenUnderTheDialogOrTheNearestToIt) {
+    // Two screens side by side; x and y are the centre of the dialog.
+    const QList<QRect> screens{QRect(0, 0, 1280, 1024), QRect(1280, 0, 1920, 1080)};
+    const struct {
+        int x, y;
+        qsizetype screen;
+    } cases[] = {
+        {100, 100, 0},  {1279, 1023, 0}, {1280, 0, 1},    {3199, 1079, 1},
+        {5000, 500, 1}, {-300, 2000, 0}, {1290, 1500, 1}, {100, 1500, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NearestScreen(screens, QPoint(c.x, c.y)), c.screen) << c.x << "," << c.y;
+    EXPECT_EQ(NearestScreen({}, QPoint(0, 0)), -1);
 }
 
 }  // namespace

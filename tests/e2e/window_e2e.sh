@@ -145,6 +145,21 @@ keys Return
 wait_gone "O programu Vorl"
 visible_window Zerure >/dev/null || fail "the about box closed the main window"
 
+# Asked for help over a dialog that lies on no screen (left past the edge by a screen that got
+# smaller), the viewer opens inside the nearest screen's work area, as the about box would. The
+# viewer is started as Vorl starts it, with the rectangle to open over; it ends with its input.
+exec {viewer_input}> >(exec "$(dirname "$vorl")/vorl-help" "$(dirname "$vorl")/vorl.HLP" 131174 \
+    "$((al + aw + 200)),300,330,340" >"$work/viewer.log" 2>&1)
+viewer=$(wait_window "$help_title")
+wait_for "the window manager to frame the help viewer" managed "$viewer"
+viewer_inside() {
+    read -r vl vt vw vh <<<"$(frame_of "$viewer")"
+    ((vl >= al && vl + vw <= al + aw && vt >= at && vt + vh <= at + ah))
+}
+wait_for "the help viewer inside the work area $al,$at ${aw}x$ah" viewer_inside
+exec {viewer_input}>&-
+wait_gone "$help_title"
+
 # Shift+F10 and the Menu key open the menu of what has the focus: in a field its edit menu,
 # whose Copy takes the field's text; on a push button the window menu, whose last item is the
 # about box.
