@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QKeySequence>
 #include <QLocale>
@@ -24,6 +23,7 @@
 #include "help_viewer/help_file.h"
 #include "platform/qt/session/compositor_decorations.h"
 #include "platform/qt/session/translations.h"
+#include "platform/text/escaped_line.h"
 #include "platform/text/help_topics.h"
 
 namespace {
@@ -97,7 +97,10 @@ public:
             setHtml(Page("<p>" +
                          QCoreApplication::translate("HelpViewer",
                                                      "The help file %1 could not be opened: %2.")
-                             .arg("<i>" + QFile::decodeName(m_path).toHtmlEscaped() + "</i>",
+                             .arg("<i>" +
+                                      QString::fromStdString(EscapedLine(m_path.toStdString()))
+                                          .toHtmlEscaped() +
+                                      "</i>",
                                   m_failure.toHtmlEscaped()) +
                          "</p>"));
         } else if (topic && HtmlNesting(*topic) > kDeepestHelpNesting) {

@@ -153,6 +153,9 @@ TEST_F(SettingsPaths, AFailedStoreSaysWhereAndWhyInOneLine) {
         // A newline, an escape, a CSI of the C1 set and a backslash that would read as a newline.
         {"controls in the path", home + "/plain/a\nb\x1b[31m\xc2\x9b\\x0a",
          home + "/plain/a\\x0ab\\x1b[31m\\u009b\\\\x0a: Not a"},
+        // Latin-1 bytes, as an old folder name holds them, told apart; UTF-8 as it stands.
+        {"bytes that are not UTF-8", home + "/plain/p\xe9\xff/\xc3\xa9",
+         home + "/plain/p\\xe9\\xff/\xc3\xa9: Not a"},
         {"a loop of links", home + "/loop1/config", "Too many levels of symbolic links"},
         {"a path past PATH_MAX", tooLong, "File name too long"},
         {"a folder that cannot be made", "/proc/self/nope", "/proc/self/nope: "},

@@ -227,7 +227,7 @@ TEST_F(VorlRun, F1AsksOneHelpViewerForTheTopicOfTheDialogInFront) {
                                                           "\nstarted 131174\n131172\n131174\n");
     QFile asked(record);
     ASSERT_TRUE(asked.open(QIODevice::ReadOnly));
-    EXPECT_EQ(asked.readAll(), expected);
+    EXPECT_EQ(asked.readAll().toStdString(), expected.toStdString());
 
     // Without a viewer the framework says so, naming the program it could not start and why.
     QFile::remove(viewer);

@@ -1,7 +1,6 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <variant>
 
@@ -10,35 +9,12 @@
 #include "platform/settings/settings_file.h"
 #include "platform/settings/settings_log.h"
 #include "platform/settings/settings_path.h"
+#include "platform/text/escaped_line.h"
 #include "platform/text/ini_text.h"
 
 namespace {
-// A path may hold any byte but the slash and NUL. So that one message stays one line and no
-// control reaches the terminal, the C0 and C1 controls and the backslash go out as C escapes.
-std::string Escaped(const std::string& line) {
-    std::string out;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(line[i]);
-        const auto next = i + 1 < line.size() ? static_cast<unsigned char>(line[i + 1]) : 0;
-        char escape[8];
-        if (byte == '\\') {
-            out += "\\\\";
-        } else if (byte < 0x20 || byte == 0x7F) {
-            std::snprintf(escape, sizeof escape, "\\x%02x", byte);
-            out += escape;
-        } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080 to U+009F in UTF-8
-            std::snprintf(escape, sizeof escape, "\\u%04x", next);
-            out += escape;
-            ++i;
-        } else {
-            out += char(byte);
-        }
-    }
-    return out;
-}
-
 void Say(const std::string& line) {
-    qCWarning(lcSettings, "%s", Escaped(line).c_str());
+    qCWarning(lcSettings, "%s", EscapedLine(line).c_str());
 }
 
 // The settings file's path as given: a bare name lives in the configuration folder, which a

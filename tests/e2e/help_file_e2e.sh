@@ -23,7 +23,7 @@ show() {
     wait_exit "$run"
 }
 
-mkfifo "$work/fifo"
+mkfifo "$work/fifo" "$work/"$'fi\xe9fo'
 ln -s /dev/zero "$work/zero"
 head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' x >"$work/large"
 {
@@ -34,6 +34,7 @@ head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' x >"$work/large"
 # file  what the viewer says
 cases=(
     "$work/fifo|The help file $work/fifo could not be opened: it is not a regular file."
+    "$work/"$'fi\xe9fo'"|The help file $work/fi\\xe9fo could not be opened: it is not a regular file."
     "$work/zero|The help file $work/zero could not be opened: it is not a regular file."
     "$work/large|The help file $work/large could not be opened: it is larger than 4 MiB."
     "$work/deep|The help topic for the context 1 nests deeper than 64 levels."

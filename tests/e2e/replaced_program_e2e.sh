@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A program file replaced while it runs, as a rebuild or an upgrade replaces it: F1 still starts
 # the help viewer beside the program, with the help file beside it. The kernel then names the
-# running file "<path> (deleted)", so the folder must be known from the start.
+# running file "<path> (deleted)", so the folder must be known from the start. The folder's name
+# has a space and a Latin-1 byte, which is no UTF-8: the paths go to the viewer byte for byte.
 vorl=$1
 source "$(dirname "$0")/x_session.sh"
-folder=$work/program
+folder=$work/$'pro\xe9 gram'
 mkdir "$folder"
 cp "$vorl" "$folder/vorl"
 printf '#!/bin/sh\nprintf "%%s\\n" "$0" "$@" >"%s"\ncat >/dev/null\n' "$work/asked" >"$folder/vorl-help"

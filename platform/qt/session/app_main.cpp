@@ -1,7 +1,6 @@
 // The run of the program over Qt: the process, the application object and the display.
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QLocale>
 #include <QScreen>
 #include <algorithm>
@@ -95,12 +94,13 @@ int AfxWinMain(int argc, char** argv) {
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
 
-    const QFileInfo executable(QString::fromStdString(ProgramFile()));
-    app->m_strAppName = executable.completeBaseName().toStdString();
-    const QString path = executable.absoluteFilePath();
-    const qsizetype dot = path.lastIndexOf('.');
-    const bool hasExtension = dot > path.lastIndexOf('/');
-    app->m_strHelpFilePath = ((hasExtension ? path.left(dot) : path) + ".HLP").toStdString();
+    // The path as the bytes that the kernel gave, which need not be UTF-8.
+    const std::string path = ProgramFile();
+    const std::size_t name = path.rfind('/') + 1;
+    const std::size_t dot = path.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > name;
+    app->m_strAppName = path.substr(name, hasExtension ? dot - name : std::string::npos);
+    app->m_strHelpFilePath = (hasExtension ? path.substr(0, dot) : path) + ".HLP";
 
     if (app->InitInstance()) application.exec();
     return app->ExitInstance();
