@@ -115,6 +115,26 @@ TEST_F(ProfileFile, ReadOnlyFileIsNotWrittenEvenByRoot) {
     EXPECT_EQ(Load("nhod", 1), 4);
 }
 
+// The descriptors that this process holds open.
+std::size_t OpenDescriptors() {
+    return QDir("/proc/self/fd")
+        .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)
+        .size();
+}
+
+// Every way a store ends closes what it opened: the lock, the new file, the folder.
+TEST_F(ProfileFile, StoresLeaveNoDescriptorOpen) {
+    const std::size_t before = OpenDescriptors();
+    for (int run = 0; run < 3; ++run) {
+        EXPECT_TRUE(Store("nhod", std::to_string(run + 2).c_str()));  // a first file, then changes
+        EXPECT_TRUE(Store("nhod", std::to_string(run + 2).c_str()));  // nothing to change
+        ASSERT_EQ(chmod(PathOf("vorl.ini").toLocal8Bit().constData(), 0444), 0);
+        EXPECT_FALSE(Store("nhod", "9"));  // refused
+        ASSERT_EQ(chmod(PathOf("vorl.ini").toLocal8Bit().constData(), 0644), 0);
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+}
+
 // The mode bits of a path, set-group-id and sticky included.
 mode_t ModeOf(const QString& path) {
     struct stat status {};

@@ -156,7 +156,8 @@ viewer_inside() {
     read -r vl vt vw vh <<<"$(frame_of "$viewer")"
     ((vl >= al && vl + vw <= al + aw && vt >= at && vt + vh <= at + ah))
 }
-wait_for "the help viewer inside the work area $al,$at ${aw}x$ah" viewer_inside
+# Placing itself again once framed takes it no longer than the framing took, four times over.
+poll_until $((polled * 4 + 40)) "the help viewer inside the work area $al,$at ${aw}x$ah" viewer_inside
 exec {viewer_input}>&-
 wait_gone "$help_title"
 
