@@ -197,6 +197,10 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     // Vorl's help, under Vorl's name and icon where the desktop groups windows by their entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORL_DESKTOP_ENTRY));
+    // The same on X11: the window class that Qt makes of the application's name, and the
+    // instance name, which it takes from RESOURCE_NAME before the program's file name.
+    QCoreApplication::setApplicationName(QStringLiteral("vorl"));
+    if (qEnvironmentVariableIsEmpty("RESOURCE_NAME")) qputenv("RESOURCE_NAME", "vorl");
     InstallTranslations(QLocale());
     const QStringList arguments = QCoreApplication::arguments();
     // The program's own icon, where it is installed.

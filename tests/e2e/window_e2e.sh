@@ -91,6 +91,11 @@ viewer_over_about() {
     ((dx * dx + dy * dy <= 30 * 30))
 }
 wait_for "the help viewer centred over the about box" viewer_over_about
+# One identity for the desktop: the viewer's class is the dialog's, so that it is listed under
+# Vorl's entry and icon.
+wm_class() { xprop -id "$1" WM_CLASS; }
+[ "$(wm_class "$viewer")" = "$(wm_class "$main")" ] ||
+    fail "the viewer's $(wm_class "$viewer"), the dialog's $(wm_class "$main")"
 # Sized for 80 characters by 34 lines of its text: with the desktop's 9-point font, about the
 # 520 x 480 it had before it followed the font.
 read -r viewer_width viewer_height <<<"$(xwininfo -id "$viewer" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w, h}')"
