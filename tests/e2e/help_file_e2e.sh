@@ -16,7 +16,15 @@ show() {
     run=$!
     pids+=("$run")
     exec 9>"$work/feed"
-    window=$(wait_window Help)
+    # The first window comes as fast as the viewer starts; each later one takes no longer than
+    # that, four times over, so a viewer that hangs is seen without waiting out the clock.
+    if [ -z "${most:-}" ]; then
+        wait_for "the viewer's window" visible_window Help
+        most=$((polled * 4 + 40))
+    else
+        poll_until "$most" "the viewer's window for $file" visible_window Help
+    fi
+    window=$(visible_window Help)
     xdotool windowactivate --sync "$window"
     shown=$(copied_field)
     exec 9>&-
@@ -33,10 +41,10 @@ head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' x >"$work/large"
 } >"$work/deep"
 # file  what the viewer says
 cases=(
+    "$work/large|The help file $work/large could not be opened: it is larger than 4 MiB."
     "$work/fifo|The help file $work/fifo could not be opened: it is not a regular file."
     "$work/"$'fi\xe9fo'"|The help file $work/fi\\xe9fo could not be opened: it is not a regular file."
     "$work/zero|The help file $work/zero could not be opened: it is not a regular file."
-    "$work/large|The help file $work/large could not be opened: it is larger than 4 MiB."
     "$work/deep|The help topic for the context 1 nests deeper than 64 levels."
 )
 for entry in "${cases[@]}"; do
