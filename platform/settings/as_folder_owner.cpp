@@ -42,16 +42,17 @@ Identity IdentityOf(const struct stat& folder) {
 
 // A lock that a run of an older Vorl left root's, given to the owner, who could not take it
 // otherwise. Only a regular file of one name: root must not give away a file of its own that a
-// link put here.
-void GiveBackRootsLock(const std::string& lockPath, const struct stat& folder) {
+// link put here. False where it could not be given; the owner's store then says that the lock
+// cannot be opened, and why.
+bool GiveBackRootsLock(const std::string& lockPath, const struct stat& folder) {
     const int fd = open(lockPath.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return;
+    if (fd < 0) return errno == ENOENT;
     struct stat status {};
     const bool roots = fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_nlink == 1 &&
                        status.st_uid == 0;
-    // Where it cannot be given, the owner's store says that the lock cannot be opened, and why.
-    if (roots) (void)fchown(fd, folder.st_uid, folder.st_gid);
+    const bool given = !roots || fchown(fd, folder.st_uid, folder.st_gid) == 0;
     close(fd);
+    return given;
 }
 
 bool WriteAll(int fd, const std::string& bytes) {
