@@ -345,6 +345,9 @@ struct RootAndUser {
 // `ln -s /etc/sudoers ~/.config/vorl.ini` would: root's run stores as the user would, and so
 // reaches nothing there.
 TEST_F(SettingsFaults, ARunAsRootFollowsAUsersLinksWithTheUsersRights) {
+#ifdef VORL_UNDER_EMULATOR
+    GTEST_SKIP() << "left to the native build: sudo does not pass the emulator its settings";
+#endif
     if (!RootAndUser::Available()) GTEST_SKIP() << "needs root, or sudo without a password";
     const RootAndUser as;
     const std::string top = m_dir.path().toStdString();
@@ -379,6 +382,9 @@ TEST_F(SettingsFaults, ARunAsRootFollowsAUsersLinksWithTheUsersRights) {
 // A lock that a run of an older Vorl left root's in the user's folder goes back to the user, and
 // a root file linked there under the lock's name stays root's.
 TEST_F(SettingsFaults, ARunAsRootGivesBackOnlyTheLockThatRootLeft) {
+#ifdef VORL_UNDER_EMULATOR
+    GTEST_SKIP() << "left to the native build: sudo does not pass the emulator its settings";
+#endif
     if (!RootAndUser::Available()) GTEST_SKIP() << "needs root, or sudo without a password";
     const RootAndUser as;
     const std::string top = m_dir.path().toStdString();
