@@ -346,7 +346,7 @@ struct RootAndUser {
 // reaches nothing there.
 TEST_F(SettingsFaults, ARunAsRootFollowsAUsersLinksWithTheUsersRights) {
 #ifdef VORL_UNDER_EMULATOR
-    GTEST_SKIP() << "left to the native build: sudo does not pass the emulator its settings";
+    GTEST_SKIP() << "left to the native build";
 #endif
     if (!RootAndUser::Available()) GTEST_SKIP() << "needs root, or sudo without a password";
     const RootAndUser as;
@@ -383,7 +383,7 @@ TEST_F(SettingsFaults, ARunAsRootFollowsAUsersLinksWithTheUsersRights) {
 // a root file linked there under the lock's name stays root's.
 TEST_F(SettingsFaults, ARunAsRootGivesBackOnlyTheLockThatRootLeft) {
 #ifdef VORL_UNDER_EMULATOR
-    GTEST_SKIP() << "left to the native build: sudo does not pass the emulator its settings";
+    GTEST_SKIP() << "left to the native build";
 #endif
     if (!RootAndUser::Available()) GTEST_SKIP() << "needs root, or sudo without a password";
     const RootAndUser as;
