@@ -11,9 +11,12 @@ faketime=/usr/lib/$(gcc -dumpmachine)/faketime/libfaketime.so.1
 # Throws 1000k100 twice in a run started at the moment given; leaves the sums in $sums.
 throws_at() {
     printf '[ZERURE]\nzerure=4\nnhod=1000\n' >"$XDG_CONFIG_HOME/vorl.ini"
-    # A sanitizer's runtime, where the build has one, need not come first.
+    # A sanitizer's runtime, where the build has one, need not come first. The files' times stay
+    # true: shifted, they would make fontconfig scan every font again and rewrite the caches that
+    # every later program on the machine reads, which then scans them all again too.
     ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0" FAKETIME="$1" \
-        FAKETIME_DONT_FAKE_MONOTONIC=1 LD_PRELOAD=$faketime "$vorl" >>"$work/vorl.log" 2>&1 &
+        FAKETIME_DONT_FAKE_MONOTONIC=1 NO_FAKE_STAT=1 LD_PRELOAD=$faketime "$vorl" \
+        >>"$work/vorl.log" 2>&1 &
     local pid=$! window
     pids+=("$pid")
     window=$(wait_window Zerure)
