@@ -143,6 +143,43 @@ TEST_F(MainDialog, ClickingANotationOrARadioWhereItStandsSelectsItsRow) {
     });
 }
 
+// Windows clicks a control with the left button alone, whatever keys are held with it; the
+// other buttons leave the die, the bounds and the sum as they were.
+TEST_F(MainDialog, OnlyTheLeftButtonClicksAndHeldKeysDoNotStopIt) {
+    RunModal(m_dlg, [&] {
+        const auto centre = [&](UINT id) {
+            return WidgetOf(*m_dlg.GetDlgItem(id))->geometry().center();
+        };
+        // So large a range that two throws of it never give the same sum.
+        const QString wide = "4611686018427387904";
+        for (Qt::KeyboardModifiers held :
+             {Qt::KeyboardModifiers{}, Qt::KeyboardModifiers{Qt::ShiftModifier},
+              Qt::KeyboardModifiers{Qt::ControlModifier}, Qt::KeyboardModifiers{Qt::AltModifier},
+              Qt::KeyboardModifiers{Qt::MetaModifier},
+              Qt::KeyboardModifiers{Qt::ShiftModifier | Qt::ControlModifier}}) {
+            for (Qt::MouseButton button :
+                 {Qt::RightButton, Qt::MiddleButton, Qt::BackButton, Qt::ForwardButton}) {
+                for (UINT id : {IDC_TYPE_D4, IDC_LABEL_D8, IDC_THROW}) {
+                    const auto checks = Checks();
+                    const QStringList fields = {Text(IDC_FROM), Text(IDC_TO), Text(IDC_RESULT)};
+                    ClickAt(m_dlg, centre(id), button, held);
+                    EXPECT_EQ(Checks(), checks) << "button " << button << " on " << id;
+                    EXPECT_EQ(QStringList({Text(IDC_FROM), Text(IDC_TO), Text(IDC_RESULT)}), fields)
+                        << "button " << button << " on " << id;
+                }
+            }
+            ClickAt(m_dlg, centre(IDC_TYPE_D4), Qt::LeftButton, held);
+            EXPECT_EQ(Checks(), std::vector<int>({1, 0, 0, 0, 0})) << "keys " << held;
+            ClickAt(m_dlg, centre(IDC_LABEL_D8), Qt::LeftButton, held);
+            EXPECT_EQ(Checks(), std::vector<int>({0, 0, 1, 0, 0})) << "keys " << held;
+            Retype(IDC_TO, wide);
+            const QString before = Text(IDC_RESULT);
+            ClickAt(m_dlg, centre(IDC_THROW), Qt::LeftButton, held);
+            EXPECT_NE(Text(IDC_RESULT), before) << "keys " << held;
+        }
+    });
+}
+
 TEST_F(MainDialog, AClippedNotationShowsItsWholeTextWhereThePointerRests) {
     m_dlg.m_nCount = 10;
     RunModal(m_dlg, [&] {

@@ -139,7 +139,8 @@ QWidget* WidgetAt(CWnd& dialog, QPoint position) {
     return child ? child : window;
 }
 
-void ClickAt(CWnd& dialog, QPoint position) {
+void ClickAt(CWnd& dialog, QPoint position, Qt::MouseButton button,
+             Qt::KeyboardModifiers modifiers) {
     QWidget* target = WidgetAt(dialog, position);
-    QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(WidgetOf(dialog), position));
+    QTest::mouseClick(target, button, modifiers, target->mapFrom(WidgetOf(dialog), position));
 }

@@ -65,5 +65,7 @@ QWidget* FocusedWidget(CWnd& dialog);
 // What the pointer reaches at a position in the dialog, found as Qt finds the receiver of a
 // click: the topmost child there that takes mouse events.
 QWidget* WidgetAt(CWnd& dialog, QPoint position);
-// A left click at a position in the dialog, delivered to what the pointer reaches there.
-void ClickAt(CWnd& dialog, QPoint position);
+// A click, of the left button unless told, at a position in the dialog, delivered to what the
+// pointer reaches there.
+void ClickAt(CWnd& dialog, QPoint position, Qt::MouseButton button = Qt::LeftButton,
+             Qt::KeyboardModifiers modifiers = {});
