@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Vorl as a user meets it: start, pick a die by its notation, type a count, throw, close, and find
-# the settings again; Qt's own command-line options change nothing, and a pasted negative count
-# is refused.
+# the settings again; Qt's own command-line options change nothing, a pasted negative count is
+# refused, and the keys work as well with Caps Lock and Num Lock on.
 vorl=$1
 source "$(dirname "$0")/x_session.sh"
 
@@ -62,4 +62,26 @@ to=$(copied_field)
 keys alt+k
 wait_gone Zerure
 wait_exit "$second_run"
+
+# With Caps Lock and Num Lock on, as many keyboards start: the keypad types digits, Alt with
+# a capital letter still throws, and the keypad's Enter closes as Enter does.
+"$vorl" >>"$work/vorl.log" 2>&1 &
+pids+=($!)
+third_run=$!
+window=$(wait_window Zerure)
+xdotool windowactivate --sync "$window"
+keys Caps_Lock Num_Lock
+[ "$(lock_lights)" = "caps num" ] || fail "the lights on are '$(lock_lights)', not Caps and Num Lock"
+keys Tab ctrl+a KP_2 KP_5
+count=$(copied_field)
+[ "$count" = 25 ] || fail "the keypad typed '$count' into the count with Num Lock on"
+keys alt+h Tab Tab Tab        # throw, then from the count past the range to the sum
+result=$(copied_field)
+[[ "$result" =~ ^[0-9]+$ ]] && [ "$result" -ge 25 ] && [ "$result" -le 100 ] ||
+    fail "with Caps Lock on, Alt+H gave '$result' for 25k4"
+keys KP_Enter
+wait_gone Zerure
+wait_exit "$third_run"
+grep -q '^nhod=25$' "$XDG_CONFIG_HOME/vorl.ini" ||
+    fail "settings after the keypad's Enter: $(cat "$XDG_CONFIG_HOME/vorl.ini")"
 echo "PASS"

@@ -26,6 +26,20 @@ wait_exit() {
 keys() { xdotool key --delay 30 "$@"; }
 type_text() { xdotool type --delay 30 "$1"; }
 
+# The lock keys whose lights are on, as the X server keeps them: "caps num", say.
+lock_lights() {
+    /usr/bin/python3 - <<'PY'
+import ctypes
+x11 = ctypes.CDLL("libX11.so.6")
+x11.XOpenDisplay.restype = ctypes.c_void_p
+display = x11.XOpenDisplay(None)
+state = ctypes.c_uint()
+# The core keyboard's lights, in the order the default keymap gives them.
+x11.XkbGetIndicatorState(ctypes.c_void_p(display), 0x100, ctypes.byref(state))
+print(" ".join(name for bit, name in enumerate(["caps", "num", "scroll"]) if state.value >> bit & 1))
+PY
+}
+
 clipboard_has_text() { [ -n "$(xclip -o -selection clipboard 2>/dev/null)" ]; }
 
 # What the field that has the focus holds, copied as a user copies it.
