@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The help viewer given a help file that it must not trust: a FIFO, a link to a device, a file
-# far larger than help, a topic nested thousands deep. Each time it shows a window at once that
+# far larger than help, a topic nested thousands deep, and a file and a topic at their bounds and
+# one step past them. Each time it shows a window at once that
 # says why it shows no help, and ends when its input ends, as when Vorl closes.
 #   help_file_e2e.sh VIEWER
 viewer=$1
@@ -34,6 +35,19 @@ show() {
 mkfifo "$work/fifo" "$work/"$'fi\xe9fo'
 ln -s /dev/zero "$work/zero"
 head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' x >"$work/large"
+# At the bound of 4 MiB and one byte past it.
+head -c $((4 * 1024 * 1024)) /dev/zero | tr '\0' x >"$work/at-bound"
+head -c $((4 * 1024 * 1024 + 1)) /dev/zero | tr '\0' x >"$work/past-bound"
+# A topic nested as deep as the given number of elements.
+nested() {
+    printf '<html><body><section id="context-1">'
+    for ((i = 0; i < $1; i++)); do printf '<div>'; done
+    printf 'Deep'
+    for ((i = 0; i < $1; i++)); do printf '</div>'; done
+    printf '</section></body></html>'
+}
+nested 64 >"$work/nested-64"
+nested 65 >"$work/nested-65"
 {
     printf '<html><body><section id="context-1">'
     for ((i = 0; i < 3000; i++)); do printf '<table><tr><td>'; done
@@ -42,6 +56,10 @@ head -c $((5 * 1024 * 1024)) /dev/zero | tr '\0' x >"$work/large"
 # file  what the viewer says
 cases=(
     "$work/large|The help file $work/large could not be opened: it is larger than 4 MiB."
+    "$work/at-bound|The help file has no topic for the context 1."
+    "$work/past-bound|The help file $work/past-bound could not be opened: it is larger than 4 MiB."
+    "$work/nested-64|Deep"
+    "$work/nested-65|The help topic for the context 1 nests deeper than 64 levels."
     "$work/fifo|The help file $work/fifo could not be opened: it is not a regular file."
     "$work/"$'fi\xe9fo'"|The help file $work/fi\\xe9fo could not be opened: it is not a regular file."
     "$work/zero|The help file $work/zero could not be opened: it is not a regular file."
