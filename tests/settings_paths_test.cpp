@@ -180,6 +180,20 @@ TEST_F(SettingsPaths, AFailedStoreSaysWhereAndWhyInOneLine) {
     EXPECT_EQ(std::size_t(full.st_size), kLargestSettingsFile - 4) << "the full file is left alone";
 }
 
+// A file at the size bound is read, as one byte more is not (above). A store that lands on the
+// bound is left untried: it writes and syncs 64 MiB, which takes seconds, and minutes under the
+// emulator.
+TEST_F(SettingsPaths, AFileAtTheSizeBoundIsRead) {
+    const std::string head = "[ZERURE]\nnhod=4\npad=";
+    const std::string config = Home() + "/config";
+    Write(config + "/vorl.ini",
+          head + std::string(kLargestSettingsFile - head.size() - 1, 'x') + "\n");
+    struct stat status {};
+    ASSERT_EQ(stat((config + "/vorl.ini").c_str(), &status), 0);
+    ASSERT_EQ(std::size_t(status.st_size), kLargestSettingsFile);
+    EXPECT_EQ(Load(config), 4);
+}
+
 // Runs the work on a thread with a stack of `bytes`, as a low `ulimit -s` leaves the program.
 void OnSmallStack(std::size_t bytes, std::function<void()> work) {
     pthread_attr_t attributes;
