@@ -1,6 +1,7 @@
 // Where the settings go: through symlinked folders and chains of links, by the XDG rules, and
 // what a store says when it cannot store.
 
+#include <dirent.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/stat.h>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -75,6 +77,18 @@ protected:
     }
     static void Link(const std::string& target, const std::string& link) {
         ASSERT_EQ(symlink(target.c_str(), link.c_str()), 0) << link;
+    }
+    // The names in a folder, as bytes, since a name need not be UTF-8.
+    static std::set<std::string> Entries(const std::string& folder) {
+        std::set<std::string> names;
+        if (DIR* listing = opendir(folder.c_str())) {
+            while (const dirent* entry = readdir(listing)) {
+                const std::string name = entry->d_name;
+                if (name != "." && name != "..") names.insert(name);
+            }
+            closedir(listing);
+        }
+        return names;
     }
     static bool Exists(const std::string& path) {
         struct stat status {};
@@ -218,6 +232,34 @@ TEST_F(SettingsPaths, FoldersAsDeepAsAPathCanReachAreMadeOnASmallStack) {
     OnSmallStack(256 * 1024, [&] { said = Store(config, "7", TRUE); });
     EXPECT_EQ(said, "");
     EXPECT_EQ(Read(config + "/vorl.ini"), "[ZERURE]\nnhod=7\n");
+}
+
+// Names that a shell, a format string, a path cut at a blank or a dot, or a test for "." and ".."
+// would take apart: each holds the file and its lock where they belong, from XDG_CONFIG_HOME and
+// from HOME, with nothing made beside them.
+TEST_F(SettingsPaths, OddFolderNamesHoldTheFileAndItsLockAndNothingElse) {
+    const std::string names[] = {
+        "a b",   " lead",     "trail ",  "..dots", "end.", "...",  "x..y",
+        "-dash", "tab\tname", "star*?[", "$HOME",  "~",    "%s%n", "\xc3\xa4 \xc3\xb6",
+        "p\xe9", ".vorl.ini"};
+    for (const std::string& name : names) {
+        for (const bool fromHome : {false, true}) {
+            const std::string root =
+                Home() + (fromHome ? "/home-" : "/xdg-") + std::to_string(&name - names);
+            const std::string folder =
+                fromHome ? root + "/" + name + "/.config" : root + "/" + name + "/" + name;
+            EnvironmentVariable homeVariable("HOME", root + "/" + name);
+            const std::optional<std::string> xdg =
+                fromHome ? std::nullopt : std::optional<std::string>(folder);
+            const std::string what = (fromHome ? "HOME " : "XDG_CONFIG_HOME ") + folder;
+            EXPECT_EQ(Store(xdg, "7", TRUE), "") << what;
+            EXPECT_EQ(Load(xdg), 7) << what;
+            EXPECT_TRUE(Exists(folder + "/vorl.ini") && Exists(folder + "/vorl.ini.lock")) << what;
+            EXPECT_EQ(Entries(root), std::set<std::string>({name})) << what;
+            EXPECT_EQ(Entries(folder), std::set<std::string>({"vorl.ini", "vorl.ini.lock"}))
+                << what;
+        }
+    }
 }
 
 TEST_F(SettingsPaths, TheFolderFollowsTheXdgRules) {
