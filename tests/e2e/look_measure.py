@@ -177,6 +177,10 @@ def check_die_buttons(picture, window, background, line, plain, high_contrast, f
         if ring < least(plain["clear"]):
             failures.append(f"{name}: the circle has {ring:.2f}:1, against "
                             f"{plain['clear']:.2f}:1 in the style's own")
+        # Nor is an ordinary theme given the strong rings that high contrast asks for.
+        if not high_contrast and ring > plain["clear"] * 1.5:
+            failures.append(f"{name}: the circle has {ring:.2f}:1 in an ordinary theme, against "
+                            f"{plain['clear']:.2f}:1 in the style's own")
         # Unfocused, the ring where the focus mark goes is empty next to the circle.
         reach = left + (bottom - top) * 2
         for ring in ((left, top, reach, top + line), (left, bottom - line, reach, bottom),
