@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <vector>
@@ -148,6 +149,82 @@ TEST(RangeThrow, DrawsUniformlyOverNarrowAndWideRanges) {
     };
     for (const auto& c : cases) {
         EXPECT_LT(ChiSquare(c.width, c.bins, 200000), c.limit) << "width " << c.width;
+    }
+}
+
+// A range throw worked out from its rule with 128-bit numbers, apart from the engine's wrapping
+// arithmetic: base-32768 digits, as few as cover the width (five at most, truncated to 64 bits),
+// a draw at or past the last whole multiple of the width drawn again. Gives the result and how
+// many values of the sequence it took.
+struct ModelThrow {
+    std::int64_t result;
+    int draws;
+};
+ModelThrow ModelRange(std::uint32_t seed, std::int64_t from, std::int64_t to) {
+    __extension__ typedef unsigned __int128 Wide;  // GCC and Clang have it on every target here
+    const std::int64_t low = std::min(from, to), high = std::max(from, to);
+    const Wide width = Wide(std::uint64_t(high) - std::uint64_t(low)) + 1;
+    int digits = 1;
+    while (digits < 5 && (Wide{1} << (15 * digits)) < width) ++digits;
+    const Wide space = digits < 5 ? Wide{1} << (15 * digits) : Wide{1} << 64;
+    const Wide accepted = space - space % width;
+    const std::vector<int> values = CRuntimeValues(seed, 1000);
+    for (int used = 0;;) {
+        Wide draw = 0;
+        for (int i = 0; i < digits; ++i) draw = draw << 15 | Wide(values[std::size_t(used++)]);
+        draw %= space;
+        if (draw < accepted)
+            return {std::int64_t(std::uint64_t(low) + std::uint64_t(draw % width)), used};
+    }
+}
+
+// Each of a run of throws gives the model's result and moves the generator exactly as far, at
+// the widths where one more digit is needed, and at a draw that lies just on the threshold.
+TEST(RangeThrow, EachThrowOfARunTakesTheDigitsItsWidthNeedsAndRejectsFromTheThreshold) {
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    const struct {
+        std::int64_t from, to;
+    } ranges[] = {
+        {5, 5},
+        {0, 2},
+        {1, 32768},
+        {1, 32769},
+        {0, 1 << 30},
+        {-1, (1 << 30) - 1},
+        {7, 7 + (std::int64_t{1} << 45)},
+        {0, std::int64_t{1} << 60},
+        {kMin, kMin + (std::int64_t{1} << 60) + 1},
+        {kMin, -1},
+        {kMin + 1, kMax},
+        {kMax, kMin},
+        {-3, kMax},
+    };
+    for (const auto& range : ranges) {
+        DieRandom random = Seeded(2718);
+        std::uint32_t state = 2718;
+        for (int throwIndex = 0; throwIndex < 50; ++throwIndex) {
+            const ModelThrow model = ModelRange(state, range.from, range.to);
+            ASSERT_EQ(ThrowRange(random, range.from, range.to), model.result)
+                << range.from << " to " << range.to << ", throw " << throwIndex;
+            DieRandom stepped = Seeded(state);
+            stepped.Advance(std::uint64_t(model.draws));
+            ASSERT_EQ(random.State(), stepped.State())
+                << range.from << " to " << range.to << ", throw " << throwIndex;
+            state = random.State();
+        }
+    }
+    // 0 to 2 takes draws below 32766; the first draw at 32766 is the first one drawn again.
+    for (const int first : {32765, 32766, 32767}) {
+        std::uint32_t seed = 0;
+        while (CRuntimeValues(seed, 1)[0] != first) ++seed;
+        DieRandom random = Seeded(seed);
+        const ModelThrow model = ModelRange(seed, 0, 2);
+        EXPECT_EQ(model.draws, first < 32766 ? 1 : 2) << first;
+        EXPECT_EQ(ThrowRange(random, 0, 2), model.result) << "first draw " << first;
+        DieRandom stepped = Seeded(seed);
+        stepped.Advance(std::uint64_t(model.draws));
+        EXPECT_EQ(random.State(), stepped.State()) << "first draw " << first;
     }
 }
 
