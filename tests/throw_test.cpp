@@ -43,11 +43,29 @@ TEST(DieThrow, SumsOneTermPerDrawFromTheSequence) {
 TEST(DieThrow, NothingIsDrawnForZeroNegativeCountsOrNoSides) {
     const struct {
         int sides, count;
-    } cases[] = {{6, 0}, {8, -2}, {100, std::numeric_limits<int>::min()}, {0, 5}, {-3, 5}};
+    } cases[] = {{6, 0},
+                 {8, -2},
+                 {100, std::numeric_limits<int>::min()},
+                 {0, 5},
+                 {-3, 5},
+                 // As many as take the table's way, where the sides are looked at again.
+                 {0, 1 << 20},
+                 {-3, 1 << 20}};
     for (const auto& c : cases) {
         DieRandom random = Seeded(9);
         EXPECT_EQ(ThrowDice(random, c.sides, c.count), 0);
         EXPECT_EQ(random.State(), 9u);
+    }
+}
+
+// A one-sided die shows 1 at every throw, the plain way and the table's, and draws as any die.
+TEST(DieThrow, AOneSidedDieShowsOneAtEveryThrow) {
+    for (int count : {1, 5, 1 << 16, 1 << 20}) {
+        DieRandom random = Seeded(77);
+        EXPECT_EQ(ThrowDice(random, 1, count), count);
+        DieRandom stepped = Seeded(77);
+        stepped.Advance(std::uint64_t(count));
+        EXPECT_EQ(random.State(), stepped.State()) << count;
     }
 }
 
