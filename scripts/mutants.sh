@@ -101,7 +101,7 @@ run_rule() {
         fi
         echo "mutants: $rule does not build (build-mutants/$name.log); a mutant must" >&2
         return 2
-    elif ! ctest --test-dir "$build" -R "$tests" "${only_units[@]}" --stop-on-failure \
+    elif ! ctest --test-dir "$build" -R "$tests" "${only_units[@]}" --stop-on-failure --output-on-failure \
         >"$scratch/$name.log" 2>&1; then
         killer=$(sed -n '/tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \([^ ]*\).*/\1/p' \
             "$scratch/$name.log" | head -n 1)
