@@ -104,4 +104,9 @@ end_with_escape "under a file size limit" bash -c 'ulimit -f 0; exec "$0" >/dev/
 said=$(env -u DISPLAY -u WAYLAND_DISPLAY "$vorl" 2>&1) && fail "started without a display"
 [ "$(wc -l <<<"$said")" = 1 ] && [[ "$said" == "vorl: cannot open the display"* ]] ||
     fail "without a display it said: $said"
+# Asked for X where a Wayland display is set too, it names the X display that failed.
+said=$(QT_QPA_PLATFORM=xcb WAYLAND_DISPLAY=wayland-of-nobody DISPLAY=:65534 "$vorl" 2>&1) &&
+    fail "started on a display that is not there"
+[ "$said" = "vorl: cannot open the display :65534: could not connect to display :65534" ] ||
+    fail "asked for X on a display that is not there, it said: $said"
 echo "PASS"

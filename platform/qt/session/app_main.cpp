@@ -33,10 +33,14 @@ std::vector<HeldMessage> g_platformComplaints;
 // Qt's painting starts at 15 bits a pixel (5 for each of red, green and blue).
 constexpr int kLeastBitsAPixel = 15;
 
+// The display of the platform that Qt runs on, or, before it has one, of the platform it tries
+// first: a start asked to use X names X's display, also where a Wayland one is set.
 QByteArray DisplayName() {
-    QByteArray display = qgetenv("WAYLAND_DISPLAY");
-    if (display.isEmpty() || QGuiApplication::platformName() == QLatin1String("xcb"))
-        display = qgetenv("DISPLAY");
+    const QString running = QGuiApplication::platformName();
+    const bool wayland =
+        running.isEmpty() ? QtWillUseWayland() : running.startsWith(QLatin1String("wayland"));
+    QByteArray display = wayland ? qgetenv("WAYLAND_DISPLAY") : QByteArray();
+    if (display.isEmpty()) display = qgetenv("DISPLAY");
     return display.isEmpty() ? QByteArray("(none is set)") : display;
 }
 

@@ -28,14 +28,13 @@ bool CompositorDrawsTitleBars() {
     return answered && offered;
 }
 
-// Qt's own choice: Wayland first where the session is one, unless a platform is named that is
-// not Wayland.
+}  // namespace
+
 bool QtWillUseWayland() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty()) return platform.contains("wayland");
     return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
-}  // namespace
 
 void LeaveTitleBarsToTheCompositor() {
     // A connection handed over in WAYLAND_SOCKET can be taken only once, and it is Qt's.

@@ -6,3 +6,7 @@
 // it. There, it tells Qt not to prepare decorations of its own. A setting of the user's
 // (QT_WAYLAND_DISABLE_WINDOWDECORATION) always wins; a compositor that draws none keeps Qt's.
 void LeaveTitleBarsToTheCompositor();
+
+// Whether Qt, started now, tries Wayland first: where the session is one, unless QT_QPA_PLATFORM
+// names a platform that is not Wayland.
+bool QtWillUseWayland();
