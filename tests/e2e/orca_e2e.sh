@@ -43,12 +43,6 @@ CONF
 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:ScreenReaderEnabled \
     variant:boolean:true >/dev/null
-speech=$work/orca.out
-# Orca writes its debug log through a block buffer, so that the last things it said would show
-# only later; written to a terminal, each line shows at once. script(1) gives it one.
-script --quiet --flush --command \
-    "orca --user-prefs '$work/orca' --debug-file /dev/stdout" "$speech" >/dev/null 2>&1 &
-pids+=($!)
 eval "session_$(declare -f fail)"
 fail() {
     echo "--- the end of Orca's debug log" >&2
@@ -68,14 +62,27 @@ hear() {
 }
 # Orca takes events once it has started the registry's loop.
 orca_started() { grep -q "ORCA: Starting registry" "$speech"; }
-wait_for "Orca to start" orca_started
-
-"$vorl" >"$work/vorl.log" 2>&1 &
-pids+=($!)
-run=$!
-window=$(wait_window Zerure)
-hear "Zerure dialog."
-hear "Hoď push button."
+# Each Orca writes a log of its own.
+starts=0
+start_orca_and_vorl() {
+    starts=$((starts + 1))
+    speech=$work/orca$starts.out
+    heard=0
+    # Orca writes its debug log through a block buffer, so that the last things it said would
+    # show only later; written to a terminal, each line shows at once. script(1) gives it one.
+    script --quiet --flush --command \
+        "orca --user-prefs '$work/orca' --debug-file /dev/stdout" "$speech" >/dev/null 2>&1 &
+    orca_log=$!
+    pids+=($!)
+    wait_for "Orca to start" orca_started
+    "$vorl" >>"$work/vorl.log" 2>&1 &
+    pids+=($!)
+    run=$!
+    window=$(wait_window Zerure)
+    hear "Zerure dialog."
+    hear "Hoď push button."
+}
+start_orca_and_vorl
 
 # One Tab round, in the order of the window.
 keys Tab
@@ -123,16 +130,38 @@ for throw in 2 3; do
     poll_until "$most" "Orca to speak the same sum 7 again, throw $throw" more_sevens_than "$before"
 done
 
-# A click on a die chooses it; the arrow then reads the one above with its group.
-click_control "$window" "${layout_die_buttons[2]}"  # 1k8's button
+# A click on a die chooses it; the arrow then reads the one above with its group, and Where am I
+# (the keypad's Enter) tells the button's place in its group.
 # Orca keeps a click on a radio button to itself; it follows the focus there without a word.
-followed_click() { grep -q -F "locusOfFocus: [radio button | 1k8]" "$speech"; }
-wait_for "Orca to follow the click to 1k8" followed_click
-keys Up
-hear "1k6."
-hear "selected radio button"
-# Where am I (the keypad's Enter) tells the button's place in its group.
-keys KP_Enter
+followed_click() {
+    sed -n "$((heard + 1)),\$p" "$speech" | grep -q -F "locusOfFocus: [radio button | 1k8]"
+}
+answered_or_ended() { said_after_heard "Nastav rozsah." || ! kill -0 "$run"; }
+for try in 1 2 3; do
+    click_control "$window" "${layout_die_buttons[2]}" # 1k8's button
+    wait_for "Orca to follow the click to 1k8" followed_click
+    keys Up
+    hear "1k6."
+    hear "selected radio button"
+    passed_on=$(grep -c "keyEventError" "$work/vorl.log" || true)
+    keys KP_Enter
+    wait_for "Orca to answer Where am I" answered_or_ended
+    said_after_heard "Nastav rozsah." && break
+    # Qt hands a key on to the program when the screen reader has not answered for it in time;
+    # on a loaded machine the Enter then presses the default button, as it would for a user.
+    wait_exit "$run"
+    [ "$(grep -c "keyEventError" "$work/vorl.log")" -gt "$passed_on" ] ||
+        fail "Vorl ended on the keypad's Enter that Orca was to take"
+    [ "$try" -lt 3 ] || fail "Orca answered none of three Where am I in time"
+    # That Orca would then wait on the program that ended for about 40 s, and its shutdown too;
+    # a new one does not.
+    # A new Orca refuses to start while any process of the user is named orca, a dead one too;
+    # script(1), stopped by the terminal it set up as Orca ended, must run on to collect it.
+    pkill -KILL -f -- "--user-prefs $work/orca"
+    kill -CONT "$orca_log"
+    wait "$orca_log" || true
+    start_orca_and_vorl
+done
 hear "Nastav rozsah."
 hear "1k6 radio button."
 hear "2 of 5."
