@@ -193,7 +193,7 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    LeaveTitleBarsToTheCompositor();
+    ChooseHowTitleBarsAreDrawn();
     QApplication application(argc, argv);
     // Vorl's help, under Vorl's name and icon where the desktop groups windows by their entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORL_DESKTOP_ENTRY));

@@ -1,5 +1,6 @@
-// Whether Qt is told to leave the title bars to the compositor: only a Wayland compositor that
-// offers xdg-decoration, and only where Qt is going to use Wayland and the user chose nothing.
+// Whether Qt is told to leave the title bars to the compositor (only a Wayland compositor that
+// offers xdg-decoration) or to use X instead (one that offers none, with an X server at hand),
+// and only where Qt is going to use Wayland and the user chose nothing.
 // The compositor here is a stand-in that announces the globals a case gives it and counts the
 // clients that connect.
 
@@ -83,15 +84,18 @@ struct Environment {
 };
 
 void Prepare(const std::vector<Environment>& variables) {
-    for (const char* name :
-         {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM", "XDG_SESSION_TYPE", kVariable})
+    for (const char* name : {"WAYLAND_DISPLAY", "WAYLAND_SOCKET", "QT_QPA_PLATFORM",
+                             "XDG_SESSION_TYPE", "DISPLAY", kVariable})
         unsetenv(name);
     for (const Environment& variable : variables) setenv(variable.name, variable.value->c_str(), 1);
 }
 
-std::optional<std::string> Decorations() {
-    const char* value = getenv(kVariable);
+std::optional<std::string> Variable(const char* name) {
+    const char* value = getenv(name);
     return value ? std::optional<std::string>(value) : std::nullopt;
+}
+std::optional<std::string> Decorations() {
+    return Variable(kVariable);
 }
 
 const std::vector<std::string> kDecorating = {"wl_compositor", "xdg_wm_base",
@@ -104,56 +108,112 @@ struct Case {
     const std::vector<std::string>& globals;
     std::vector<Environment> environment;
     std::optional<std::string> decorations;
+    std::optional<std::string> platform;
     int connections;
 };
 
 TEST(CompositorDecorations,
-     QtLeavesTheTitleBarsOnlyToACompositorThatDrawsThemAndTheUserKeepsTheSay) {
+     TitleBarsAreTheDesktopsWhereItDrawsThemOrCanThroughXAndTheUserKeepsTheSay) {
+    const std::optional<std::string> none;
     const std::vector<Case> cases = {
-        {"a compositor that draws them", kDecorating, {{"WAYLAND_DISPLAY", "wayland-0"}}, "1", 1},
-        {"a compositor that draws none",
+        {"a compositor that draws them",
+         kDecorating,
+         {{"WAYLAND_DISPLAY", "wayland-0"}},
+         "1",
+         none,
+         1},
+        {"a compositor that draws them, and an X server",
+         kDecorating,
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":5"}},
+         "1",
+         none,
+         1},
+        {"a compositor that draws none, and an X server",
+         kNotDecorating,
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":5"}},
+         none,
+         "xcb;wayland",
+         1},
+        {"a compositor that draws none, and no X server",
          kNotDecorating,
          {{"WAYLAND_DISPLAY", "wayland-0"}},
-         std::nullopt,
+         none,
+         none,
+         1},
+        {"a compositor that draws none, and an X display named empty",
+         kNotDecorating,
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ""}},
+         none,
+         none,
          1},
         {"Wayland named first among platforms",
          kDecorating,
          {{"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "wayland;xcb"}},
          "1",
+         "wayland;xcb",
+         1},
+        {"Wayland named, on a compositor that draws none, and an X server",
+         kNotDecorating,
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "wayland"}, {"DISPLAY", ":5"}},
+         none,
+         "wayland",
          1},
         {"a Wayland session with no display named, where Qt takes wayland-0",
          kDecorating,
          {{"XDG_SESSION_TYPE", "wayland"}},
          "1",
+         none,
          1},
         {"X named as the platform",
          kDecorating,
          {{"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "xcb"}},
-         std::nullopt,
+         none,
+         "xcb",
          0},
-        {"no Wayland session, though a compositor listens", kDecorating, {}, std::nullopt, 0},
+        {"X named first among platforms",
+         kDecorating,
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {"QT_QPA_PLATFORM", "xcb;wayland"}},
+         none,
+         "xcb;wayland",
+         0},
+        {"no Wayland session, though a compositor listens",
+         kDecorating,
+         {{"DISPLAY", ":5"}},
+         none,
+         none,
+         0},
         {"the user wants Qt's",
          kDecorating,
          {{"WAYLAND_DISPLAY", "wayland-0"}, {kVariable, "0"}},
          "0",
+         none,
          0},
-        {"the user wants none",
+        {"the user wants none, on a compositor that draws none, with an X server",
          kNotDecorating,
-         {{"WAYLAND_DISPLAY", "wayland-0"}, {kVariable, "1"}},
+         {{"WAYLAND_DISPLAY", "wayland-0"}, {kVariable, "1"}, {"DISPLAY", ":5"}},
          "1",
+         none,
          0},
-        {"a display that nobody serves",
+        {"a display that nobody serves, where X is the way left",
+         kDecorating,
+         {{"WAYLAND_DISPLAY", "wayland-9"}, {"DISPLAY", ":5"}},
+         none,
+         "xcb;wayland",
+         0},
+        {"a display that nobody serves, and no X server",
          kDecorating,
          {{"WAYLAND_DISPLAY", "wayland-9"}},
-         std::nullopt,
+         none,
+         none,
          0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const StandInCompositor compositor(c.globals);
         Prepare(c.environment);
-        LeaveTitleBarsToTheCompositor();
+        ChooseHowTitleBarsAreDrawn();
         EXPECT_EQ(Decorations(), c.decorations);
+        EXPECT_EQ(Variable("QT_QPA_PLATFORM"), c.platform);
         EXPECT_EQ(compositor.Clients(), c.connections);
     }
 }
@@ -166,7 +226,7 @@ TEST(CompositorDecorations, AConnectionHandedOverIsLeftForQt) {
     ASSERT_EQ(shutdown(pair[1], SHUT_WR), 0);
     const std::string handed = std::to_string(pair[0]);
     Prepare({{"WAYLAND_DISPLAY", "wayland-0"}, {"WAYLAND_SOCKET", handed}});
-    LeaveTitleBarsToTheCompositor();
+    ChooseHowTitleBarsAreDrawn();
     // Taking it would have unset the variable, and closed the socket at the end.
     ASSERT_NE(getenv("WAYLAND_SOCKET"), nullptr);
     EXPECT_EQ(std::string(getenv("WAYLAND_SOCKET")), handed);

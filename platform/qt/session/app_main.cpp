@@ -67,7 +67,7 @@ int AfxWinMain(int argc, char** argv) {
     // The program takes no arguments, and Qt's own (-reverse, -style...) change nothing either.
     int programNameOnly = std::min(argc, 1);
     g_defaultMessages = qInstallMessageHandler(StartupMessages);
-    LeaveTitleBarsToTheCompositor();
+    ChooseHowTitleBarsAreDrawn();
     QApplication application(programNameOnly, argv);
     // The entry that names the windows and gives their icon on a Wayland desktop.
     QGuiApplication::setDesktopFileName(QStringLiteral(VORL_DESKTOP_ENTRY));

@@ -32,14 +32,19 @@ bool CompositorDrawsTitleBars() {
 
 bool QtWillUseWayland() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-    if (!platform.isEmpty()) return platform.contains("wayland");
+    // Qt tries the platforms in the order given.
+    if (!platform.isEmpty()) return platform.startsWith("wayland");
     return qEnvironmentVariableIsSet("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland";
 }
 
-void LeaveTitleBarsToTheCompositor() {
+void ChooseHowTitleBarsAreDrawn() {
     // A connection handed over in WAYLAND_SOCKET can be taken only once, and it is Qt's.
     if (qEnvironmentVariableIsSet("QT_WAYLAND_DISABLE_WINDOWDECORATION") ||
         qEnvironmentVariableIsSet("WAYLAND_SOCKET") || !QtWillUseWayland())
         return;
-    if (CompositorDrawsTitleBars()) qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    if (CompositorDrawsTitleBars())
+        qputenv("QT_WAYLAND_DISABLE_WINDOWDECORATION", "1");
+    else if (!qEnvironmentVariableIsEmpty("DISPLAY") &&
+             qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "xcb;wayland");
 }

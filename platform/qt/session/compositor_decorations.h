@@ -1,12 +1,14 @@
 #pragma once
 
-// Call before the QApplication. On a Wayland compositor that draws title bars itself
-// (xdg-decoration), Qt would still load the graphics driver stack at the first window, only to
-// find out whether it could draw them; this dialog is drawn in shared memory and needs none of
-// it. There, it tells Qt not to prepare decorations of its own. A setting of the user's
-// (QT_WAYLAND_DISABLE_WINDOWDECORATION) always wins; a compositor that draws none keeps Qt's.
-void LeaveTitleBarsToTheCompositor();
+// Call before the QApplication, where the user set none of Qt's display variables. On a Wayland
+// compositor that draws title bars itself (xdg-decoration), Qt would still load the graphics
+// driver stack at the first window, only to find out whether it could draw them; this dialog is
+// drawn in shared memory and needs none of it. There, Qt is told not to prepare decorations of
+// its own. A compositor that draws none (GNOME's) would leave Qt to draw a title bar of its own,
+// with buttons the window does not ask for, and to lose the focus of modal boxes; where an X
+// server is at hand (Xwayland), Qt uses it instead, with Wayland as its second choice.
+void ChooseHowTitleBarsAreDrawn();
 
 // Whether Qt, started now, tries Wayland first: where the session is one, unless QT_QPA_PLATFORM
-// names a platform that is not Wayland.
+// names first a platform that is not Wayland.
 bool QtWillUseWayland();
