@@ -1,7 +1,8 @@
 // The help viewer: shows one topic of a help file in a window of its own, the way the program
 // asks for it: vorl-help <help file> <context number> [<x>,<y>,<width>,<height>], the last the
 // window to open centred over. While it runs, each line on its input is a further context number
-// to show; it ends when its input ends, with the program that asked.
+// to show, with the time of the user's press that asked after it where the program knows one; it
+// ends when its input ends, with the program that asked.
 
 #include <unistd.h>
 
@@ -17,8 +18,10 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <optional>
 
+#include "help_viewer/activation.h"
 #include "help_viewer/first_size.h"
 #include "help_viewer/help_file.h"
 #include "platform/qt/session/compositor_decorations.h"
@@ -91,7 +94,7 @@ public:
         }
     }
 
-    void ShowTopic(unsigned context) {
+    void ShowTopic(unsigned context, std::optional<std::uint32_t> userTime = std::nullopt) {
         const auto topic = m_failure.isEmpty() ? HelpTopic(Text(), context) : std::nullopt;
         if (!m_failure.isEmpty()) {
             setHtml(Page("<p>" +
@@ -120,9 +123,7 @@ public:
                              .arg(context) +
                          "</p>"));
         }
-        showNormal();
-        raise();
-        activateWindow();
+        ActivateForTheUser(*this, userTime);
     }
 
     // Sized for its text and centred over `over`; once more when the window manager has framed
@@ -178,9 +179,16 @@ private:
         m_pending.append(chunk, qsizetype(got));
         qsizetype start = 0;
         for (qsizetype end; (end = m_pending.indexOf('\n', searchFrom)) >= 0;) {
-            bool ok = false;
-            const unsigned context = m_pending.mid(start, end - start).trimmed().toUInt(&ok);
-            if (ok) m_window.ShowTopic(context);
+            // "context" or "context time", the time of the user's press that asked.
+            const QList<QByteArray> fields =
+                m_pending.mid(start, end - start).simplified().split(' ');
+            bool ok = fields.size() <= 2;
+            const unsigned context = ok ? fields[0].toUInt(&ok) : 0;
+            std::optional<std::uint32_t> userTime;
+            if (ok && fields.size() == 2) {
+                userTime = fields[1].toUInt(&ok);
+            }
+            if (ok) m_window.ShowTopic(context, userTime);
             start = searchFrom = end + 1;
         }
         m_pending.remove(0, start);

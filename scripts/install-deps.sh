@@ -8,6 +8,7 @@ set -euo pipefail
 run_packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libgl-dev libwayland-dev
+    libxcb1-dev
     fonts-dejavu-core
 )
 test_packages=(

@@ -3,7 +3,8 @@
 # serves X through Xwayland. Started as a GNOME session starts it, with both displays named and
 # no platform chosen, Vorl takes X, so that GNOME frames its windows: the dialog can be minimised
 # and closed but not maximised, the about box only closed, a click on the dialog leaves the box
-# active, and the dialog and the help viewer are both Vorl by their class.
+# active, the dialog and the help viewer are both Vorl by their class, and a second F1 brings
+# the viewer forward.
 vorl=$1
 [ -n "${VORL_OWN_BUS:-}" ] || exec env VORL_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
 source "$(dirname "$0")/session.sh"
@@ -74,17 +75,20 @@ wait_for "the about box to be active after a click on the dialog" active_is "$ab
 keys Escape
 wait_for "the about box to close" bash -c "! xdotool search --onlyvisible --name '^O programu Vorl$'"
 
-# The help viewer is Vorl too; a second F1 brings it forward or at least asks for attention.
+# The help viewer is Vorl too, and each further F1 brings it forward: GNOME lets a window come
+# forward only for a request that carries the time of the user's press.
 wait_for "the dialog to be active" active_is "$dialog"
 keys F1
 viewer=$(wait_window "Nápověda k programu Vorl")
 class_is_vorls "$viewer" "the help viewer"
-xdotool windowactivate --sync "$dialog"
-keys F1
-forward_or_flagged() {
-    active_is "$viewer" || xprop -id "$viewer" _NET_WM_STATE | grep -q DEMANDS_ATTENTION
-}
-wait_for "the viewer to come forward or ask for attention" forward_or_flagged
+for press in 2 3; do
+    xdotool windowactivate --sync "$dialog"
+    wait_for "the dialog to be active before F1 number $press" active_is "$dialog"
+    keys F1
+    wait_for "F1 number $press to bring the viewer forward" active_is "$viewer"
+done
+xprop -id "$viewer" _NET_WM_STATE | grep -q DEMANDS_ATTENTION &&
+    fail "the viewer came forward, yet asks for attention"
 
 xdotool windowactivate --sync "$dialog"
 keys alt+k

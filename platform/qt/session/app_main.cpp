@@ -16,6 +16,7 @@
 #include "platform/qt/session/process_start.h"
 #include "platform/qt/session/program_file.h"
 #include "platform/qt/session/translations.h"
+#include "platform/qt/session/user_time.h"
 #include "platform/win_app.h"
 
 namespace {
@@ -95,6 +96,7 @@ int AfxWinMain(int argc, char** argv) {
     InstallTranslations(QLocale());
     InstallEndOfRunRequests();
     KeepModalWindowsInFront();
+    NoteUserInputTimes();
     CWinApp* app = AfxGetApp();
     if (!app) return 1;
 

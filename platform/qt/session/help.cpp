@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <thread>
@@ -18,6 +19,7 @@
 #include "platform/framework_strings.h"
 #include "platform/message_box.h"
 #include "platform/qt/session/program_file.h"
+#include "platform/qt/session/user_time.h"
 #include "platform/text/escaped_line.h"
 
 extern char** environ;
@@ -97,8 +99,11 @@ int Start(const std::string& program, const std::vector<std::string>& arguments,
 
 BOOL WinHelp(const char* helpFile, UINT context) {
     if (ViewerRunning() && g_viewer.file == helpFile) {
-        // The open viewer comes to the front with the new topic.
-        if (Send(std::to_string(context) + '\n')) return TRUE;
+        // The open viewer comes to the front with the new topic, for the user's press that asked.
+        std::string request = std::to_string(context);
+        if (const std::uint32_t time = LatestUserInputTime(); time != 0)
+            request += ' ' + std::to_string(time);
+        if (Send(request + '\n')) return TRUE;
     }
     AfxQuitHelp();
     // The file and the context go as arguments, never through a shell.
