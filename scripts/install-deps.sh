@@ -17,7 +17,8 @@ test_packages=(
     clang libclang-rt-14-dev clang-format python3
     ccache dpkg-dev file desktop-file-utils appstream man-db
     xvfb xdotool openbox x11-utils xclip adwaita-qt6 qt6ct python3-pil faketime
-    qt6-wayland sway wtype wl-clipboard mutter xwayland
+    qt6-wayland sway wtype wl-clipboard
+    mutter xwayland kwin-wayland kwin-style-breeze libglib2.0-bin
     dbus at-spi2-core python3-pyatspi orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
     debhelper lintian devscripts xauth mmdebstrap
     g++-mingw-w64-x86-64-posix wine64

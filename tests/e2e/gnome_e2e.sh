@@ -7,11 +7,7 @@
 # the viewer forward.
 vorl=$1
 [ -n "${VORL_OWN_BUS:-}" ] || exec env VORL_OWN_BUS=1 dbus-run-session -- bash "$0" "$@"
-source "$(dirname "$0")/session.sh"
-unset DISPLAY XAUTHORITY WAYLAND_DISPLAY WAYLAND_SOCKET QT_QPA_PLATFORM \
-    QT_WAYLAND_DISABLE_WINDOWDECORATION
-export HOME=$work/home
-mkdir -p "$HOME"
+source "$(dirname "$0")/desktop_session.sh"
 describe_session() {
     [ -z "${DISPLAY:-}" ] || xwininfo -root -tree 2>&1 | head -30 || true
     ps aux | grep -E "vorl|mutter|Xwayland" | grep -v grep || true
