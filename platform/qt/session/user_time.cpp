@@ -8,6 +8,9 @@ namespace {
 std::uint32_t g_latest = 0;
 
 class InputTimes : public QObject {
+public:
+    using QObject::QObject;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         switch (event->type()) {
@@ -27,7 +30,8 @@ protected:
 }  // namespace
 
 void NoteUserInputTimes() {
-    QCoreApplication::instance()->installEventFilter(new InputTimes);
+    QCoreApplication* application = QCoreApplication::instance();
+    application->installEventFilter(new InputTimes(application));
 }
 
 std::uint32_t LatestUserInputTime() {
